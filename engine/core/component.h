@@ -76,9 +76,11 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+  friend class Routines;
 
   GameObject* gameObject_ = nullptr;
-  uint64_t serial_ = 0;  // creation order, for start ordering
+  int32_t ownedRoutines_ = 0;  // step sequences this component owns, to skip stop scans
+  uint64_t serial_ = 0;        // creation order, for start ordering
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

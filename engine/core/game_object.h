@@ -105,8 +105,7 @@ class GameObject final : public Object {
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
-    for (const auto& child : transform_.children())
-      child->CollectInChildren(out, includeInactive);
+    for (const auto& child : transform_.children()) child->CollectInChildren(out, includeInactive);
   }
   void Attach(std::unique_ptr<Component> component);
 

@@ -57,14 +57,18 @@ bool Object::IsAlive(ObjectId id) {
          slots[id.index].object != nullptr;
 }
 
-Object* Object::Resolve(ObjectId id) { return IsAlive(id) ? Slots()[id.index].object : nullptr; }
+Object* Object::Resolve(ObjectId id) {
+  return IsAlive(id) ? Slots()[id.index].object : nullptr;
+}
 
 RemapScope::RemapScope(const std::unordered_map<const Object*, Object*>& map)
     : previous_(detail::g_remap) {
   detail::g_remap = &map;
 }
 
-RemapScope::~RemapScope() { detail::g_remap = previous_; }
+RemapScope::~RemapScope() {
+  detail::g_remap = previous_;
+}
 
 Object* RemapScope::Lookup(const Object* source) {
   if (detail::g_remap == nullptr) return nullptr;
