@@ -96,7 +96,10 @@ Task<> CompletionSource::Wait(CancellationToken ct) {
     if (s->canceled) throw OperationCanceled();
     co_return;
   }
-  co_await WaitUntilTask([s] { return s->done; }, FrameStage::Update, ct);
+  // A named awaiter, not a temporary: g++ 12 mishandles the lifetime of non-trivial
+  // temporaries inside co_await expressions.
+  WaitUntilTask wait([s] { return s->done; }, FrameStage::Update, ct);
+  co_await wait;
   if (s->canceled) throw OperationCanceled();
 }
 
