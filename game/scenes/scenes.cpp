@@ -1,0 +1,23 @@
+#include "game/scenes/scenes.h"
+
+namespace game::scenes {
+
+GameAssets::GameAssets() {
+  // The preset's designer values; they act only once a tester turns `test` on.
+  core.test = false;
+  core.ads = true;
+  core.coin = 0;
+  core.colorRGB = "#2E1A47";
+  core.colorBackgroundTop = "#00FFBE";
+  core.colorBackgroundBottom = "#FF00F0";
+  core.topColor = 917.8f;
+}
+
+void RegisterScenes(engine::World& world, GameAssets& assets) {
+  world.AddScene(kBootScene, [&assets](engine::Scene& s) { BuildBoot(s, assets); });
+  world.AddScene(kMapScene, [&assets](engine::Scene& s) { BuildProgression(s, assets); });
+  world.AddScene(kLaboratoryScene, [&assets](engine::Scene& s) { BuildMain(s, assets); });
+  world.AddScene(kFightScene, [&assets](engine::Scene& s) { BuildFight(s, assets); });
+}
+
+}  // namespace game::scenes
