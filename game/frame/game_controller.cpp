@@ -1,12 +1,17 @@
 #include "game/frame/game_controller.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/render_settings.h"
 #include "engine/sdk/ads.h"
 #include "engine/sdk/analytics.h"
 #include "engine/store/store.h"
 #include "game/frame/dvr.h"
+#include "game/frame/html_color.h"
 #include "game/frame/level_analytics.h"
 #include "game/frame/saved_values.h"
 #include "game/progression/tournament_battle.h"
@@ -18,6 +23,22 @@ namespace {
 constexpr const char* kSkyBottom = "#FF00F0";
 constexpr const char* kSkyTop = "#00FFBE";
 constexpr float kSkyVertical = 917.8f;
+// The sky shader's "_Up" vector is (0, vertical, kSkyUpZ, 0).
+constexpr float kSkyUpZ = 31.18f;
+
+// The sky shader's properties, resolved once.
+engine::PropertyId TopColorId() {
+  static const engine::PropertyId id = engine::Shader::PropertyToID("_TopColor");
+  return id;
+}
+engine::PropertyId BottomColorId() {
+  static const engine::PropertyId id = engine::Shader::PropertyToID("_BottomColor");
+  return id;
+}
+engine::PropertyId UpId() {
+  static const engine::PropertyId id = engine::Shader::PropertyToID("_Up");
+  return id;
+}
 
 }  // namespace
 
@@ -359,14 +380,28 @@ void GameController::OnFullMutant(bool value) {
 void GameController::SetColorBG(const std::string& value) {
   _colorRGB = value;
   if (CoreOptions* core = _core.Get()) core->colorRGB = value;
+  const std::optional<glm::vec4> color = ParseHtmlColor(value);
+  engine::Camera* camera = engine::Camera::main();
+  if (!color || camera == nullptr) return;
+  camera->backgroundColor = *color;
 }
 
+// The sky setters store only after the sky took the value; a missing sky material or a text
+// that does not parse leaves everything as it was.
 void GameController::SetColorBackgroundTop(const std::string& value) {
+  const std::optional<glm::vec4> color = ParseHtmlColor(value);
+  engine::Material* sky = engine::RenderSettings::skybox().get();
+  if (!color || sky == nullptr) return;
+  sky->SetColor(TopColorId(), *color);
   if (CoreOptions* core = _core.Get()) core->colorBackgroundTop = value;
   _colorBackgroundTop = value;
 }
 
 void GameController::SetColorBackgroundBottom(const std::string& value) {
+  const std::optional<glm::vec4> color = ParseHtmlColor(value);
+  engine::Material* sky = engine::RenderSettings::skybox().get();
+  if (!color || sky == nullptr) return;
+  sky->SetColor(BottomColorId(), *color);
   if (CoreOptions* core = _core.Get()) core->colorBackgroundBottom = value;
   _colorBackgroundBottom = value;
 }
@@ -374,6 +409,8 @@ void GameController::SetColorBackgroundBottom(const std::string& value) {
 void GameController::SetColorTop(float value) {
   if (CoreOptions* core = _core.Get()) core->topColor = value;
   _colorTop = value;
+  if (engine::Material* sky = engine::RenderSettings::skybox().get())
+    sky->SetVector(UpId(), glm::vec4(0.0f, value, kSkyUpZ, 0.0f));
 }
 
 void GameController::LoadLevel(int value) {

@@ -1,6 +1,7 @@
 // The laboratory scene "Main".
 
 #include "engine/core/world.h"
+#include "engine/render/render_settings.h"
 #include "game/frame/game_controller.h"
 #include "game/frame/update_manager.h"
 #include "game/scenes/scenes.h"
@@ -9,6 +10,8 @@ namespace game::scenes {
 
 void BuildMain(engine::Scene&, GameAssets& assets) {
   engine::World& w = engine::World::Current();
+  engine::RenderSettings::SetSkybox(assets.sky);
+  AddMainCamera();
 
   auto* controller = w.CreateObject("GameController")->AddComponent<GameController>();
   controller->_sceneType = SceneType::INJECTION;

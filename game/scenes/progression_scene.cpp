@@ -5,6 +5,8 @@
 
 namespace game::scenes {
 
-void BuildProgression(engine::Scene&, GameAssets&) {}
+void BuildProgression(engine::Scene&, GameAssets&) {
+  AddMainCamera();
+}
 
 }  // namespace game::scenes

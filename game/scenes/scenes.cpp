@@ -1,5 +1,7 @@
 #include "game/scenes/scenes.h"
 
+#include "engine/render/camera.h"
+
 namespace game::scenes {
 
 GameAssets::GameAssets() {
@@ -11,6 +13,13 @@ GameAssets::GameAssets() {
   core.colorBackgroundTop = "#00FFBE";
   core.colorBackgroundBottom = "#FF00F0";
   core.topColor = 917.8f;
+}
+
+engine::GameObject* AddMainCamera() {
+  engine::GameObject* camera = engine::World::Current().CreateObject("Main Camera");
+  camera->SetTag("MainCamera");
+  camera->AddComponent<engine::Camera>();
+  return camera;
 }
 
 void RegisterScenes(engine::World& world, GameAssets& assets) {

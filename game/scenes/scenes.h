@@ -23,6 +23,9 @@ void BuildProgression(engine::Scene& scene, GameAssets& assets);
 void BuildMain(engine::Scene& scene, GameAssets& assets);
 void BuildFight(engine::Scene& scene, GameAssets& assets);
 
+// The scene's main camera ("Main Camera", tagged "MainCamera").
+engine::GameObject* AddMainCamera();
+
 // Adds the four scenes to the world's build list, in build order. `assets` must outlive the
 // scenes' use of them (the whole run).
 void RegisterScenes(engine::World& world, GameAssets& assets);

@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/render_settings.h"
 #include "engine/sdk/ads.h"
 #include "engine/sdk/analytics.h"
 #include "engine/sdk/remote_config.h"
@@ -26,10 +29,12 @@ class GameControllerTest : public ::testing::Test {
     GameController::state = GameState::STARTING;
     engine::RemoteConfig::Reset();
     game::DVR::Reset();
+    engine::RenderSettings::SetSkybox(sky);
   }
   void TearDown() override {
     engine::RemoteConfig::Reset();
     game::DVR::Reset();
+    engine::RenderSettings::Reset();
   }
 
   // The build list: boot, map, laboratory, fight. The two gameplay scenes hold a controller
@@ -48,6 +53,9 @@ class GameControllerTest : public ::testing::Test {
         c->loseEvent = &lose;
         c->gamePlay = &play;
         c->bar = world.CreateObject("bar");
+        engine::GameObject* cam = world.CreateObject("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->AddComponent<engine::Camera>();
         if (type == SceneType::FIGHT)
           world.CreateObject("Tournament")->AddComponent<game::TournamentBattle>()->test =
               tournamentTest;
@@ -81,6 +89,7 @@ class GameControllerTest : public ::testing::Test {
   }
 
   engine::FakeSdkClock clock{1000.0};
+  std::shared_ptr<engine::Material> sky = std::make_shared<engine::Material>("Sky");
   game::CoreOptions core;
   game::GameEvent win, lose, play;
   int winHeard = 0, loseHeard = 0, playHeard = 0;
@@ -178,6 +187,37 @@ TEST_F(GameControllerTest, OutsideTestModeTheDefaultSkyIsAppliedAndKeptInThePres
   EXPECT_FLOAT_EQ(GameController::ColorTop(), 917.8f);
   EXPECT_EQ(core.colorBackgroundBottom, "#FF00F0");
   EXPECT_FLOAT_EQ(core.topColor, 917.8f);
+  EXPECT_EQ(sky->GetColor("_BottomColor"), glm::vec4(1.0f, 0.0f, 240.0f / 255.0f, 1.0f));
+  EXPECT_EQ(sky->GetColor("_TopColor"), glm::vec4(0.0f, 1.0f, 190.0f / 255.0f, 1.0f));
+  EXPECT_EQ(sky->GetVector("_Up"), glm::vec4(0.0f, 917.8f, 31.18f, 0.0f));
+}
+
+TEST_F(GameControllerTest, SkyAndCameraSettersActAtOnceAndIgnoreWhatDoesNotParse) {
+  Scenes();
+  GameController& lab = Open("Main");
+  h.Frame();
+  lab.SetColorBG("#336699");
+  EXPECT_EQ(engine::Camera::main()->backgroundColor,
+            glm::vec4(0x33 / 255.0f, 0x66 / 255.0f, 0x99 / 255.0f, 1.0f));
+  EXPECT_EQ(GameController::ColorRGB(), "#336699");
+  lab.SetColorTop(927.8f);
+  EXPECT_EQ(sky->GetVector("_Up"), glm::vec4(0.0f, 927.8f, 31.18f, 0.0f));
+  const glm::vec4 before = sky->GetColor("_TopColor");
+  lab.SetColorBackgroundTop("not a colour");
+  EXPECT_EQ(sky->GetColor("_TopColor"), before);
+  EXPECT_EQ(GameController::ColorBackgroundTop(), "#00FFBE");
+  EXPECT_EQ(core.colorBackgroundTop, "#00FFBE");
+}
+
+TEST_F(GameControllerTest, WithoutASkyMaterialTheSkyColoursAreNotStored) {
+  engine::RenderSettings::Reset();
+  Scenes();
+  GameController& lab = Open("Main");
+  h.Frame();
+  lab.SetColorBackgroundBottom("#000000");
+  EXPECT_EQ(GameController::ColorBackgroundBottom(), "");
+  lab.SetColorTop(5.0f);  // stored before the sky is touched
+  EXPECT_FLOAT_EQ(GameController::ColorTop(), 5.0f);
 }
 
 struct RunCase {
