@@ -96,7 +96,10 @@ Task<> CompletionSource::Wait(CancellationToken ct) {
     if (s->canceled) throw OperationCanceled();
     co_return;
   }
-  co_await WaitUntilTask([s] { return s->done; }, FrameStage::Update, ct);
+  // A named awaiter: g++ 12 destroys a capturing lambda twice when it is a temporary inside the
+  // co_await expression, which here freed the shared state under the source.
+  WaitUntilTask wait([s] { return s->done; }, FrameStage::Update, ct);
+  co_await wait;
   if (s->canceled) throw OperationCanceled();
 }
 
