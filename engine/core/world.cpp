@@ -420,7 +420,8 @@ void World::ProcessDestroyQueue() {
 
 World::HookId World::AddStageHook(FrameStage stage, std::function<void()> hook) {
   const HookId id = ++lastHook_;
-  hooks_[static_cast<size_t>(stage)].push_back({id, std::move(hook)});
+  hooks_[static_cast<size_t>(stage)].push_back(
+      {id, std::make_shared<const std::function<void()>>(std::move(hook))});
   return id;
 }
 
@@ -439,8 +440,10 @@ World::HookId World::AddDisableHook(std::function<void(Component&)> hook) {
 void World::RunHooks(FrameStage stage) {
   auto& list = hooks_[static_cast<size_t>(stage)];
   const size_t count = list.size();
-  for (size_t i = 0; i < count; ++i)
-    if (list[i].call) list[i].call();
+  for (size_t i = 0; i < count; ++i) {
+    // A hook may add hooks to this stage (the list may move) or remove itself: hold its own copy.
+    if (const auto call = list[i].call) (*call)();
+  }
   std::erase_if(list, [](const Hook& h) { return !h.call; });
 }
 

@@ -166,7 +166,8 @@ class World {
   };
   struct Hook {
     HookId id;
-    std::function<void()> call;
+    // Shared so a running hook survives its own removal and the list growing under it.
+    std::shared_ptr<const std::function<void()>> call;
   };
   enum ListKind { kFixedList = 0, kUpdateList = 1, kLateList = 2 };
 
