@@ -61,7 +61,9 @@ void Canvas::EnsureLayout() {
     t.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     t.SetPosition(glm::vec3(screen * 0.5f, 0.0f));
     const Transform* parent = t.parent();
-    const glm::vec3 parentScale = parent != nullptr ? parent->lossyScale() : glm::vec3(1.0f);
+    glm::vec3 parentScale = parent != nullptr ? parent->lossyScale() : glm::vec3(1.0f);
+    for (int i = 0; i < 3; ++i)
+      if (parentScale[i] == 0.0f) parentScale[i] = 1.0f;  // nothing can undo a zero scale
     t.SetLocalScale(glm::vec3(scale) / parentScale);
   }
   laying_ = false;

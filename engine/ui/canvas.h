@@ -9,6 +9,9 @@
 // backend's business (planeDistance is data for it). WorldSpace canvases are ordinary
 // rectangles in the world: drawn by the backend, not hit by the screen pointer.
 //
+// A canvas below another one is laid out, drawn and hit-tested as part of its root's tree (its
+// sortingOrder is not used); disabling it hides its subtree.
+//
 // The layout follows the screen lazily: any geometry query under the canvas, and the event
 // system every frame, first bring it up to date.
 

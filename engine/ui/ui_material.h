@@ -1,7 +1,8 @@
 #pragma once
-// How an interface graphic asks to be drawn: a material by name plus the stencil state that
-// masks give it. The render backend owns real materials and shaders; it resolves `materialName`
-// in its own registry (empty: its default interface material) and applies `stencil` literally.
+// How an interface graphic asks to be drawn: a material plus the stencil state that masks give
+// it. The backend draws with `material` when one is set (a render Material: its shader and
+// values), else with the material it registers under `materialName` (empty: its default
+// interface material); either way it applies `stencil` as given here.
 //
 // Stencil scheme (one level per enclosing mask, nesting up to 255):
 //   a mask's own graphic  compares Equal to depth-1 and increments (writes its depth);
@@ -12,9 +13,12 @@
 //   (the draw list marks that step, see ui_draw_list.h).
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace engine {
+
+class Material;
 
 // The numbers are the ones shader properties such as "_StencilComp" carry (6 is NotEqual).
 enum class StencilCompare : uint8_t {
@@ -51,7 +55,8 @@ struct StencilState {
 };
 
 struct UiMaterial {
-  std::string materialName;  // empty: the backend's default interface material
+  std::shared_ptr<const Material> material;  // optional; shared, as materials are assets
+  std::string materialName;                  // used when `material` is null; empty: the default one
   StencilState stencil;
   [[nodiscard]] bool operator==(const UiMaterial&) const = default;
 };
