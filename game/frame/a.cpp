@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #include "engine/core/game_object.h"
+#include "engine/render/camera.h"
 #include "engine/time/time.h"
+#include "engine/ui/rect_transform.h"
 
 namespace game {
 namespace {
@@ -78,6 +80,14 @@ void A::Spring(float& val, float& vel, float target, float damp, float freq, flo
 
 void A::Spring(glm::vec3& val, glm::vec3& vel, glm::vec3 target, float damp, float freq, float dt) {
   for (int i = 0; i < 3; ++i) Spring(val[i], vel[i], target[i], damp, freq, dt);
+}
+
+void A::WorldToCanvasPoint(engine::RectTransform& tr, const glm::vec3& worldPoint,
+                           const engine::RectTransform& canvas, const engine::Camera& c) {
+  const glm::vec2 size = canvas.rect().size;
+  const glm::vec3 viewport = c.WorldToViewportPoint(worldPoint);
+  tr.SetAnchoredPosition(
+      glm::vec2(viewport.x * size.x - size.x * 0.5f, viewport.y * size.y - size.y * 0.5f));
 }
 
 glm::vec3 A::String2Vector3(const std::string& s) {

@@ -13,6 +13,11 @@
 #include "engine/core/component.h"
 #include "engine/core/transform.h"
 
+namespace engine {
+class Camera;
+class RectTransform;
+}  // namespace engine
+
 namespace game {
 
 class A {
@@ -51,6 +56,11 @@ class A {
                      float dt = -1.0f);
   static void Spring(glm::vec3& val, glm::vec3& vel, glm::vec3 target, float damp, float freq,
                      float dt = -1.0f);
+
+  // Places tr over a world point: its anchored position becomes the point's viewport position
+  // in camera c times the canvas size, less half the canvas size.
+  static void WorldToCanvasPoint(engine::RectTransform& tr, const glm::vec3& worldPoint,
+                                 const engine::RectTransform& canvas, const engine::Camera& c);
 
   // "(x, y, z)" or "x, y, z" to a vector; parts that do not parse give 0.
   [[nodiscard]] static glm::vec3 String2Vector3(const std::string& s);

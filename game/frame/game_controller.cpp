@@ -10,6 +10,7 @@
 #include "engine/sdk/ads.h"
 #include "engine/sdk/analytics.h"
 #include "engine/store/store.h"
+#include "engine/tween/tween_manager.h"
 #include "game/frame/dvr.h"
 #include "game/frame/html_color.h"
 #include "game/frame/level_analytics.h"
@@ -203,10 +204,17 @@ void GameController::OnDisable() {
 
 void GameController::Start() {
   if (!_test) ApplyDefaultSky();
+  canvasController = CanvasController::Instance();
+  // The tween package runs with its defaults from its first use in this world.
+  static_cast<void>(engine::TweenManager::Current());
   if (_sceneType == SceneType::FIGHT) {
     StartFightScene();
   } else {
     StartLaboratory();
+  }
+  if (CanvasController* canvas = canvasController.Get()) {
+    canvas->SetCoin(coin);
+    canvas->SetLevelTextUI(levelIndex_ + 1);
   }
   if (_test && _RemoveUI && RemoveUIAction.HasListeners()) RemoveUIAction.Raise();
 }
@@ -266,6 +274,7 @@ void GameController::Win() {
   if (levelIndex_ == 0) sdk.TrackTutorialStepCompleted();
   if (TournamentBattle::IsTournament()) {
     TournamentBattle::Instance()->Win();
+    if (CutOut* cutOut = _cutOut.Get()) cutOut->DoTransit();
   } else if (GameEvent* channel = winEvent.Get()) {
     channel->Invoke();
   }
@@ -318,6 +327,7 @@ bool GameController::ShowAd() {
 void GameController::SetCoin(int value) {
   coin = value;
   engine::Store().SetInt(saved::kCoin, value);
+  if (CanvasController* canvas = canvasController.Get()) canvas->SetCoin(value);
 }
 
 void GameController::OnBannerAdLoadedEvent(const std::string&) {

@@ -16,6 +16,8 @@
 #include "game/frame/game_event.h"
 #include "game/frame/game_state.h"
 #include "game/frame/singleton.h"
+#include "game/presentation/canvas_controller.h"
+#include "game/presentation/cut_out.h"
 
 namespace game {
 
@@ -29,6 +31,7 @@ struct GameControllerFields {
   engine::Ref<GameEvent> winEvent;
   engine::Ref<GameEvent> gamePlay;
   engine::Ref<engine::GameObject> bar;  // optional; hidden in the fight scene on a boss level
+  engine::Ref<CutOut> _cutOut;          // the transition started after a tournament win
 };
 
 class GameController : public Singleton<GameController>, public GameControllerFields {
@@ -155,6 +158,7 @@ class GameController : public Singleton<GameController>, public GameControllerFi
 
   int levelIndex_ = 0;
   int coin = 0;
+  engine::Ref<CanvasController> canvasController;  // found when the controller starts
   bool isClick_ = false;
   bool _Debug = false;
   game::TutorialType _tutorial = game::TutorialType::NONE;

@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/store/store.h"
+#include "engine/ui/ui_tweens.h"
 #include "game/frame/saved_values.h"
 
 namespace game {
@@ -29,11 +30,15 @@ engine::Task<> LoadingSceneManager::LoadSequence(std::string sceneName) {
     ShowLoader(false);
     co_return;
   }
+  if (engine::Image* bar = _progressBar.Get()) bar->SetFillAmount(0.0f);
   load->allowSceneActivation = false;
   ShowLoader(true);
+  // The engine reports 0.9 once a load held back from activation has finished loading.
   do {
     co_await engine::Delay(kPollSeconds);
     if (!self) co_return;
+    if (engine::Image* bar = _progressBar.Get())
+      engine::DOFillAmount(*bar, load->progress, kBarSeconds);
   } while (load->progress < 0.9f);
   co_await engine::Delay(kHoldSeconds);
   if (!self) co_return;

@@ -8,10 +8,12 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/task/task.h"
+#include "engine/ui/image.h"
 
 namespace game {
 
 struct LoadingSceneManagerFields {
+  engine::Ref<engine::Image> _progressBar;        // the loading bar (its fill, 0 to 1)
   engine::Ref<engine::GameObject> _loaderCanvas;  // the loading screen, shown while loading
 };
 
@@ -20,8 +22,10 @@ class LoadingSceneManager : public engine::Behaviour<LoadingSceneManager>,
  public:
   using Fields = LoadingSceneManagerFields;
 
-  // Poll interval of the load's progress, and the hold once it has loaded (scaled seconds).
+  // Poll interval of the load's progress, the bar's catch-up, and the hold once it has loaded
+  // (scaled seconds).
   static constexpr float kPollSeconds = 0.1f;
+  static constexpr float kBarSeconds = 0.1f;
   static constexpr float kHoldSeconds = 1.0f;
 
   void Start() override;

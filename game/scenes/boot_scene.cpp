@@ -1,11 +1,13 @@
 // The boot scene: what the whole run needs before the first playable scene.
 
 #include "engine/core/world.h"
+#include "engine/ui/image.h"
 #include "game/frame/audio_manager.h"
 #include "game/frame/loading_scene_manager.h"
 #include "game/frame/on_launch.h"
 #include "game/frame/vesk.h"
 #include "game/scenes/scenes.h"
+#include "game/scenes/ui_build.h"
 
 namespace game::scenes {
 namespace {
@@ -22,6 +24,20 @@ std::vector<Sound> NamedSounds() {
   return sounds;
 }
 
+// The loading screen: a full-screen backdrop with a bar that fills as the scene loads.
+engine::GameObject* AddLoadingScreen(engine::Image*& bar) {
+  engine::GameObject* canvas = AddCanvas("LoaderCanvas", 50);
+  AddImage(*AddStretched(*canvas, "Backdrop"), {0.11f, 0.05f, 0.2f, 1.0f});
+  engine::GameObject* frame = AddElement(*canvas, "ProgressFrame", {0.5f, 0.2f}, {520, 44});
+  AddImage(*frame, {1.0f, 1.0f, 1.0f, 0.25f});
+  bar = AddImage(*AddStretched(*frame, "ProgressBar"), {0.0f, 1.0f, 0.75f, 1.0f});
+  bar->type = engine::ImageType::Filled;
+  bar->fillMethod = engine::FillMethod::Horizontal;
+  bar->fillOrigin = 0;
+  canvas->SetActive(false);
+  return canvas;
+}
+
 }  // namespace
 
 void BuildBoot(engine::Scene&, GameAssets&) {
@@ -36,10 +52,11 @@ void BuildBoot(engine::Scene&, GameAssets&) {
   audio->keepAlive = true;
   audio->sounds = NamedSounds();
 
-  engine::GameObject* loaderCanvas = w.CreateObject("LoaderCanvas");
-  loaderCanvas->SetActive(false);
+  engine::Image* bar = nullptr;
+  engine::GameObject* loaderCanvas = AddLoadingScreen(bar);
   auto* loader = w.CreateObject("LoadingSceneManager")->AddComponent<LoadingSceneManager>();
   loader->_loaderCanvas = loaderCanvas;
+  loader->_progressBar = bar;
 }
 
 }  // namespace game::scenes

@@ -21,6 +21,12 @@ void BuildFight(engine::Scene&, GameAssets& assets) {
   controller->loseEvent = &assets.loseEvent;
 
   w.CreateObject("TournamentBattle")->AddComponent<TournamentBattle>();
+
+  AddHeadsUpDisplay();
+  // After a win (the win screen's, or a tournament win's own) the transition leads back.
+  CutOut* transition = AddTransition();
+  transition->onComplete.AddListener(controller, &GameController::Refresh);
+  controller->_cutOut = transition;
 }
 
 }  // namespace game::scenes

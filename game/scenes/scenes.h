@@ -9,6 +9,8 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "game/presentation/canvas_controller.h"
+#include "game/presentation/cut_out.h"
 #include "game/scenes/game_assets.h"
 
 namespace game::scenes {
@@ -25,6 +27,11 @@ void BuildFight(engine::Scene& scene, GameAssets& assets);
 
 // The scene's main camera ("Main Camera", tagged "MainCamera").
 engine::GameObject* AddMainCamera();
+
+// The heads-up display of the gameplay scenes: the coin counter and the level number.
+CanvasController* AddHeadsUpDisplay();
+// The cut-out transition on its own canvas above everything; the caller binds onComplete.
+CutOut* AddTransition();
 
 // Adds the four scenes to the world's build list, in build order. `assets` must outlive the
 // scenes' use of them (the whole run).

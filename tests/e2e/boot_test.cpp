@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/store/store.h"
 #include "engine/time/time.h"
+#include "engine/ui/ui_query.h"
 #include "game/frame/game_controller.h"
 #include "game/frame/on_launch.h"
 #include "game/scenes/scenes.h"
@@ -43,6 +44,18 @@ TEST_F(BootTest, TheFirstLaunchOpensTheLaboratoryAndEveryLaterLaunchTheMap) {
   EXPECT_EQ(engine::Store().GetInt("coin", -1), 0);
   EXPECT_EQ(Launch(), "Progression");
   EXPECT_EQ(Launch(), "Progression");
+}
+
+TEST_F(BootTest, TheFirstLaboratoryShowsNoCoinsAndLevelOne) {
+  game::scenes::GameAssets assets;
+  engine::World world;
+  engine::Time::SetCaptureDeltaTime(engine::Time::kDefaultCaptureDeltaTime);
+  game::scenes::RegisterScenes(world, assets);
+  world.LoadSceneNow(0);
+  for (int i = 0; i < 300 && world.activeScene().name() != "Main"; ++i) world.Step();
+  world.Step();
+  EXPECT_EQ(engine::ReadUiText(world, "CoinLabel"), "0");
+  EXPECT_EQ(engine::ReadUiText(world, "LevelLabel"), "1");
 }
 
 TEST_F(BootTest, AfterDeletingEverySavedValueTheNextLaunchIsAFirstLaunchAgain) {

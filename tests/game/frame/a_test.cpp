@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 
 namespace {
 
@@ -51,6 +53,27 @@ TEST(ATest, SlideDampAndSpringMoveTowardsTheTarget) {
 TEST(ATest, String2Vector3ReadsWithOrWithoutParentheses) {
   EXPECT_EQ(A::String2Vector3("(1, 2.5, -3)"), glm::vec3(1, 2.5f, -3));
   EXPECT_EQ(A::String2Vector3("4,5,6"), glm::vec3(4, 5, 6));
+}
+
+TEST(ATest, WorldToCanvasPointPlacesOverTheViewportPosition) {
+  engine::World world;
+  engine::GameObject* cam = world.CreateObject("camera");
+  auto* camera = cam->AddComponent<engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = 5.0f;
+  engine::GameObject* canvasObject = world.CreateObject("canvas");
+  engine::RectTransform& canvas = engine::RectTransform::Ensure(*canvasObject);
+  canvas.SetSizeDelta({720, 1280});
+  engine::GameObject* marker = canvasObject->AddChild("marker");
+  engine::RectTransform& tr = engine::RectTransform::Ensure(*marker);
+
+  A::WorldToCanvasPoint(tr, {0, 0, 10}, canvas, *camera);
+  EXPECT_NEAR(tr.anchoredPosition().x, 0.0f, 1e-3f);
+  EXPECT_NEAR(tr.anchoredPosition().y, 0.0f, 1e-3f);
+  const glm::vec3 corner = camera->ViewportToWorldPoint({1, 1, 10});
+  A::WorldToCanvasPoint(tr, corner, canvas, *camera);
+  EXPECT_NEAR(tr.anchoredPosition().x, 360.0f, 1e-2f);
+  EXPECT_NEAR(tr.anchoredPosition().y, 640.0f, 1e-2f);
 }
 
 class Marker : public engine::Behaviour<Marker> {};

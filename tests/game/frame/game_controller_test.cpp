@@ -12,8 +12,10 @@
 #include "engine/sdk/remote_config.h"
 #include "engine/sdk/sdk_clock.h"
 #include "engine/testing/harness.h"
+#include "engine/ui/ui_query.h"
 #include "game/frame/dvr.h"
 #include "game/progression/tournament_battle.h"
+#include "game/scenes/scenes.h"
 
 namespace {
 
@@ -59,6 +61,9 @@ class GameControllerTest : public ::testing::Test {
         if (type == SceneType::FIGHT)
           world.CreateObject("Tournament")->AddComponent<game::TournamentBattle>()->test =
               tournamentTest;
+        game::scenes::AddHeadsUpDisplay();
+        c->_cutOut = game::scenes::AddTransition();
+        c->_cutOut->onComplete.AddListener(c, &GameController::Refresh);
         Listen(win, &winHeard);
         Listen(lose, &loseHeard);
         Listen(play, &playHeard);
@@ -133,6 +138,8 @@ TEST_F(GameControllerTest, FirstLaunchStoresCoinAndLevelAsZeroAndReportsTheLevel
   EXPECT_EQ(Analytics::Get().events()[3],
             (AnalyticsEvent{AnalyticsEvent::Kind::Default, "LevelStarted", 1.0, ""}));
   EXPECT_EQ(h.save().GetString("SubLevelDuration"), "1000");
+  EXPECT_EQ(engine::ReadUiText(h.world(), "CoinLabel"), "0");
+  EXPECT_EQ(engine::ReadUiText(h.world(), "LevelLabel"), "1");
 }
 
 TEST_F(GameControllerTest, StoredLevelAndCoinsAreRead) {
@@ -143,6 +150,9 @@ TEST_F(GameControllerTest, StoredLevelAndCoinsAreRead) {
   EXPECT_EQ(GameController::Level(), 6);
   EXPECT_EQ(GameController::Coin(), 120);
   EXPECT_TRUE(GameController::IsBonusLevel());
+  h.Frame();
+  EXPECT_EQ(engine::ReadUiText(h.world(), "CoinLabel"), "120");
+  EXPECT_EQ(engine::ReadUiText(h.world(), "LevelLabel"), "7");
 }
 
 TEST_F(GameControllerTest, DesignerTestModeTakesItsLevelAndReadsNoCoins) {
@@ -409,8 +419,14 @@ TEST_F(GameControllerTest, ATournamentWinStoresTheRoundAndRaisesNoWinScreen) {
   h.save().SetInt("level", 8);
   Scenes();
   GameController& fight = Open("Fight");
+  h.Frame();
   fight.Win();
   EXPECT_EQ(winHeard, 0);
+  // The transition closes over 1.5 s and its end leads back to the laboratory.
+  h.Seconds(1.4f);
+  EXPECT_EQ(h.activeSceneName(), "Fight");
+  h.Seconds(0.2f);
+  EXPECT_EQ(h.activeSceneName(), "Main");
   EXPECT_EQ(h.save().GetInt("TourIndex"), 2);
   EXPECT_EQ(h.save().GetInt("level"), 8);
   EXPECT_FALSE(SentDefault("TutorialStepCompleted"));
@@ -469,9 +485,11 @@ TEST_F(GameControllerTest, ADisabledControllerIgnoresTheBannerAndTheFightRequest
 TEST_F(GameControllerTest, SetCoinStoresTheBalanceAndLoadLevelStoresTheLevel) {
   Scenes();
   GameController& lab = Open("Main");
+  h.Frame();
   lab.SetCoin(75);
   EXPECT_EQ(GameController::Coin(), 75);
   EXPECT_EQ(h.save().GetInt("coin"), 75);
+  EXPECT_EQ(engine::ReadUiText(h.world(), "CoinLabel"), "75");
   lab.LoadLevel(-1);
   EXPECT_EQ(h.save().GetInt("level", -5), 0);
   lab.LoadLevel(9);

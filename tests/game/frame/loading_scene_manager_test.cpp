@@ -22,12 +22,16 @@ class LoaderTest : public ::testing::Test {
     auto& w = h.world();
     screen = w.CreateObject("LoaderCanvas");
     screen->SetActive(false);
+    bar = screen->AddChild("bar")->AddComponent<engine::Image>();
+    bar->type = engine::ImageType::Filled;
     loader = w.CreateObject("Loader")->AddComponent<LoadingSceneManager>();
     loader->_loaderCanvas = screen;
+    loader->_progressBar = bar;
   }
   engine::testing::Harness h;
   engine::Ref<engine::GameObject> screen;
   LoadingSceneManager* loader = nullptr;
+  engine::Ref<engine::Image> bar;
   bool loaderInMain = false;
 };
 
@@ -36,7 +40,12 @@ TEST_F(LoaderTest, ShowsTheLoadingScreenWhileLoadingThenOpensTheScene) {
   h.Load("Boot");
   h.Frame();
   EXPECT_TRUE(screen->activeSelf());
+  EXPECT_FLOAT_EQ(bar->fillAmount(), 0.0f);
   EXPECT_EQ(h.activeSceneName(), "Boot");
+  // Loaded, held back: the bar shows the held progress while the loading screen stays.
+  h.Seconds(0.5f);
+  EXPECT_EQ(h.activeSceneName(), "Boot");
+  EXPECT_NEAR(bar->fillAmount(), 0.9f, 1e-4f);
   EXPECT_TRUE(h.FramesUntil([&] { return h.activeSceneName() != "Boot"; }, 200));
   EXPECT_EQ(h.activeSceneName(), "Main");
 }
