@@ -68,6 +68,9 @@ struct Frontend::Impl {
   bool hooked = false;
   double renderSeconds = 0.0;
   bool closed = false;
+  bool captureWindow = false;
+  std::vector<uint8_t> windowCapture;
+  glm::ivec2 windowCaptureSize{0, 0};
   bool gamePressed = false;  // the game saw a press that it has not yet seen released
   SDL_FingerID finger = kNoFinger;
 };
@@ -289,6 +292,13 @@ void Frontend::Impl::Present() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   }
   gl->panelView.Draw(world.Service<DebugPanel>());
+  if (captureWindow) {
+    captureWindow = false;
+    windowCaptureSize = drawable;
+    windowCapture.assign(static_cast<size_t>(drawable.x) * static_cast<size_t>(drawable.y) * 4, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, drawable.x, drawable.y, GL_RGBA, GL_UNSIGNED_BYTE, windowCapture.data());
+  }
   SDL_GL_SwapWindow(window);
 }
 
@@ -327,6 +337,16 @@ std::vector<uint8_t> Frontend::ReadFrame(glm::ivec2& size) const {
   glReadPixels(0, 0, t.width(), t.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   return pixels;
+}
+
+void Frontend::CaptureWindowOnNextFrame() {
+  impl_->captureWindow = true;
+}
+
+std::vector<uint8_t> Frontend::TakeWindowCapture(glm::ivec2& size) {
+  size = impl_->windowCaptureSize;
+  impl_->windowCaptureSize = {0, 0};
+  return std::move(impl_->windowCapture);
 }
 
 bool Frontend::SaveScreenshot(const std::string& path) const {

@@ -61,6 +61,10 @@ class Frontend {
   // else the size it has in the window), RGBA rows from the bottom up.
   [[nodiscard]] std::vector<uint8_t> ReadFrame(glm::ivec2& size) const;
   bool SaveScreenshot(const std::string& path) const;
+  // The whole window as the next frame shows it, bars and debug panel included (developer
+  // screenshots, tests of the panel): call before Frame, read after it.
+  void CaptureWindowOnNextFrame();
+  [[nodiscard]] std::vector<uint8_t> TakeWindowCapture(glm::ivec2& size);
   [[nodiscard]] bool isOpen() const;
 
  private:

@@ -96,7 +96,14 @@ void PanelView::Draw(DebugPanel& panel) {
 
 void PanelView::DrawOption(const DebugOptionInfo& option) {
   ImGui::PushID(static_cast<int>(option.id));
-  const char* label = option.name.c_str();
+  // Names on the left, values on the right: the names are long and the window is narrow.
+  const char* label = "##value";
+  if (option.kind != DebugOptionKind::Button) {
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(option.name.c_str());
+    ImGui::SameLine(ImGui::GetContentRegionAvail().x * 0.45f);
+    ImGui::SetNextItemWidth(-1.0f);
+  }
   switch (option.kind) {
     case DebugOptionKind::Bool: {
       bool value = std::holds_alternative<bool>(option.shown) && std::get<bool>(option.shown);
@@ -145,7 +152,7 @@ void PanelView::DrawOption(const DebugOptionInfo& option) {
       break;
     }
     case DebugOptionKind::Button:
-      if (ImGui::Button(label, ImVec2(-1.0f, 0.0f)))
+      if (ImGui::Button(option.name.c_str(), ImVec2(-1.0f, 0.0f)))
         pending_.push_back({option.id, Action::Kind::Press, {}});
       break;
   }
