@@ -427,7 +427,7 @@ World::HookId World::AddStageHook(FrameStage stage, std::function<void()> hook) 
 void World::RemoveStageHook(HookId id) {
   for (auto& list : hooks_)
     for (auto& h : list)
-      if (h.id == id) h.call = nullptr;  // erased after its stage runs
+      if (h.id == id) h.removed = true;  // erased after its stage runs
 }
 
 World::HookId World::AddDisableHook(std::function<void(Component&)> hook) {
@@ -438,10 +438,10 @@ World::HookId World::AddDisableHook(std::function<void(Component&)> hook) {
 
 void World::RunHooks(FrameStage stage) {
   auto& list = hooks_[static_cast<size_t>(stage)];
-  const size_t count = list.size();
+  const size_t count = list.size();  // hooks added during the pass wait for the next one
   for (size_t i = 0; i < count; ++i)
-    if (list[i].call) list[i].call();
-  std::erase_if(list, [](const Hook& h) { return !h.call; });
+    if (!list[i].removed) list[i].call();
+  std::erase_if(list, [](const Hook& h) { return h.removed; });
 }
 
 void World::RunList(ListKind kind) {

@@ -11,6 +11,7 @@
 // One world exists at a time (tests make one per test); World::Current() reaches it.
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -167,6 +168,7 @@ class World {
   struct Hook {
     HookId id;
     std::function<void()> call;
+    bool removed = false;  // dropped after its stage's pass, never while it may be running
   };
   enum ListKind { kFixedList = 0, kUpdateList = 1, kLateList = 2 };
 
@@ -207,7 +209,9 @@ class World {
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;
 
-  std::vector<Hook> hooks_[static_cast<size_t>(FrameStage::kCount)];
+  // A deque: hooks added during a pass (a service created from inside a hook) must not move
+  // the hook that is running.
+  std::deque<Hook> hooks_[static_cast<size_t>(FrameStage::kCount)];
   std::vector<std::pair<HookId, std::function<void(Component&)>>> disableHooks_;
   HookId lastHook_ = 0;
 
