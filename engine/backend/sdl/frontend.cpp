@@ -272,7 +272,7 @@ void Frontend::Impl::Render() {
   const double start = Seconds();
   const glm::ivec2 size = TargetSize();
   if (!gl->target.Resize(size.x, size.y)) return;
-  gl->scene.Draw(world, gl->target, options.logicalSize);
+  gl->scene.Draw(world, gl->target);
   renderSeconds = Seconds() - start;
 }
 

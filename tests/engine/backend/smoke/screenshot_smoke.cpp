@@ -1,25 +1,162 @@
 // Screenshot smoke test: opens a real window (under Xvfb in CI), draws a small scene built
-// here, writes the frame as a PNG and checks what landed where.
+// here, writes the frame as a PNG through the same path the game's --screenshot takes, reads
+// the file back and checks that the picture is not blank and that each thing placed in the
+// scene shows where it was placed.
 //
 //   screenshot_smoke OUT.png     exit status 0 when every check holds
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <stb_image.h>
+
 #include "engine/backend/sdl/frontend.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Material;
+using engine::Mesh;
+
+// A cube of side 2 with its own vertices per face, so it shades flat.
+std::shared_ptr<Mesh> Cube() {
+  std::vector<glm::vec3> vertices;
+  std::vector<uint32_t> indices;
+  const glm::vec3 normals[6] = {{0, 0, -1}, {0, 0, 1}, {1, 0, 0},
+                                {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
+  for (const glm::vec3& n : normals) {
+    const glm::vec3 u =
+        std::abs(n.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::cross(glm::vec3(0, 1, 0), n);
+    // Clockwise seen from the front: cross(u, v) points into the cube.
+    const glm::vec3 v = glm::cross(u, n);
+    const auto base = static_cast<uint32_t>(vertices.size());
+    for (const glm::vec3& corner : {n - u + v, n + u + v, n + u - v, n - u - v})
+      vertices.push_back(corner);
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
+  }
+  auto mesh = std::make_shared<Mesh>("cube");
+  mesh->SetVertices(vertices);
+  mesh->SetTriangles(indices);
+  mesh->RecalculateNormals();
+  return mesh;
+}
+
+GameObject* AddCube(engine::World& world, const char* name, glm::vec3 position, glm::vec4 color) {
+  static const std::shared_ptr<Mesh> cube = Cube();
+  GameObject* o = world.CreateObject(name);
+  o->transform().SetPosition(position);
+  o->AddComponent<engine::MeshFilter>()->sharedMesh = cube;
+  auto material = std::make_shared<Material>("Standard", name);
+  material->SetColor(color);
+  o->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+  return o;
+}
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> rgba;  // top row first, as the file holds it
+
+  // Screen point (origin bottom-left) to a pixel colour, 0..255 per channel.
+  [[nodiscard]] glm::ivec3 At(glm::vec2 screen) const {
+    const int x = std::clamp(static_cast<int>(screen.x), 0, width - 1);
+    const int y = std::clamp(height - 1 - static_cast<int>(screen.y), 0, height - 1);
+    const unsigned char* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    return {p[0], p[1], p[2]};
+  }
+};
+
+int failures = 0;
+
+void Check(bool ok, const char* what, glm::ivec3 seen = {-1, -1, -1}) {
+  if (ok) return;
+  ++failures;
+  if (seen.x >= 0)
+    std::fprintf(stderr, "FAILED: %s (pixel %d %d %d)\n", what, seen.x, seen.y, seen.z);
+  else
+    std::fprintf(stderr, "FAILED: %s\n", what);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::string out = argc > 1 ? argv[1] : "smoke.png";
   engine::World world;
+
+  // A camera looking along +Z at two cubes, under a sky that is bright blue above the horizon
+  // and orange below it.
+  GameObject* cameraObject = world.CreateObject("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform().SetPosition({0, 0, -10});
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->clearFlags = engine::CameraClearFlags::Skybox;
+  auto sky = std::make_shared<Material>("Sky", "sky");
+  sky->SetColor("_TopColor", {0.1f, 0.4f, 1.0f, 1.0f});
+  sky->SetColor("_BottomColor", {1.0f, 0.6f, 0.1f, 1.0f});
+  sky->SetVector("_Up", {0, 917.8f, 31.18f, 0});
+  engine::RenderSettings::SetSkybox(sky);
+  engine::RenderSettings::SetAmbientLight({0.5f, 0.5f, 0.5f, 1.0f});
+  GameObject* sun = world.CreateObject("Sun");
+  sun->transform().SetEulerAngles({30, 20, 0});
+  sun->AddComponent<engine::Light>()->intensity = 0.8f;
+
+  const glm::vec3 redAt{-1.5f, 2.5f, 0.0f};
+  const glm::vec3 greenAt{1.5f, -2.5f, 0.0f};
+  AddCube(world, "red", redAt, {1, 0, 0, 1});
+  AddCube(world, "green", greenAt, {0, 1, 0, 1});
+
   engine::backend::WindowOptions options;
   options.hidden = true;
   options.sound = false;
   options.frames = 3;
   options.screenshotPath = out;
   const int status = engine::backend::RunWindowed(world, options);
-  if (status != 0) return status;
-  std::printf("screenshot written to %s\n", out.c_str());
+  if (status != 0) {
+    std::fprintf(stderr, "FAILED: the window did not draw (status %d)\n", status);
+    return 1;
+  }
+
+  Picture pic;
+  int channels = 0;
+  unsigned char* data = stbi_load(out.c_str(), &pic.width, &pic.height, &channels, 4);
+  if (data == nullptr) {
+    std::fprintf(stderr, "FAILED: %s is not a readable PNG\n", out.c_str());
+    return 1;
+  }
+  pic.rgba.assign(data, data + static_cast<size_t>(pic.width) * pic.height * 4);
+  stbi_image_free(data);
+  Check(pic.width == 720 && pic.height == 1280, "the picture has the logical size 720 x 1280");
+
+  // Not blank: many distinct colours.
+  std::vector<int> seen;
+  for (size_t i = 0; i < pic.rgba.size(); i += 4 * 97) {
+    const int c = pic.rgba[i] << 16 | pic.rgba[i + 1] << 8 | pic.rgba[i + 2];
+    if (std::find(seen.begin(), seen.end(), c) == seen.end()) seen.push_back(c);
+  }
+  Check(seen.size() > 20, "the picture is not blank");
+
+  const glm::vec3 red = camera->WorldToScreenPoint(redAt);
+  const glm::vec3 green = camera->WorldToScreenPoint(greenAt);
+  const glm::ivec3 r = pic.At(red);
+  const glm::ivec3 g = pic.At(green);
+  Check(r.x > 100 && r.y < 60 && r.z < 60, "the red cube shows where it stands", r);
+  Check(g.y > 100 && g.x < 60 && g.z < 60, "the green cube shows where it stands", g);
+  const glm::ivec3 top = pic.At({360, 1270});
+  const glm::ivec3 bottom = pic.At({360, 10});
+  Check(top.z > top.x + 60, "the sky is blue at the top", top);
+  Check(bottom.x > bottom.z + 60, "the sky is orange at the bottom", bottom);
+
+  if (failures > 0) return 1;
+  std::printf("screenshot smoke test passed: %s\n", out.c_str());
   return 0;
 }
