@@ -320,7 +320,11 @@ void World::RefreshComponent(Component& c, bool objectActive) {
 void World::Disable(Component& c) {
   c.running_ = false;
   RemoveFromLists(c);
-  for (auto& [id, hook] : disableHooks_) hook(c);
+  // Index loop: a hook may add hooks (a service created on the way).
+  for (size_t i = 0; i < disableHooks_.size(); ++i) {
+    auto hook = disableHooks_[i].second;
+    hook(c);
+  }
   routines_->StopOwnedBy(&c);
   c.OnDisable();
 }

@@ -215,7 +215,7 @@ struct WaitUntilTask : detail::Waiter {
 };
 
 // A one-shot completion other code sets (a tween's end, an ad's close...). Awaiting tasks resume
-// inside SetResult; if the source dies unset, they are cancelled.
+// at the next update-stage tick after SetResult; if the source dies unset, they are cancelled.
 class CompletionSource {
  public:
   CompletionSource();

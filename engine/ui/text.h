@@ -1,0 +1,45 @@
+#pragma once
+// Text: a label. With richText on, the string may carry markup the backend renders
+// (<b>, <i>, <color=#rrggbb>, <size=20>, <material=...>); visibleText() is what the player reads.
+
+#include <string>
+#include <string_view>
+
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
+
+struct TextFields {
+  std::string text;
+  std::string font = "DejaVuSans";  // the backend's font name
+  int fontSize = 14;                // canvas units
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool richText = true;
+  float lineSpacing = 1.0f;
+};
+
+class Text : public Behaviour<Text, Graphic>, public TextFields {
+ public:
+  using Fields = TextFields;
+
+  // The string without markup (when richText is on).
+  [[nodiscard]] std::string visibleText() const;
+};
+
+// Removes the markup tags b, i, size, color and material (opening with or without a value,
+// and closing); anything else, including a lone '<', stays as written.
+[[nodiscard]] std::string StripRichText(std::string_view text);
+
+}  // namespace engine
