@@ -12,6 +12,7 @@
 #include "engine/backend/sdl/panel_view.h"
 #include "engine/backend/sdl/png_writer.h"
 #include "engine/backend/sdl/scene_renderer.h"
+#include "engine/backend/sdl/ui_renderer.h"
 #include "engine/backend/viewport.h"
 #include "engine/debugpanel/corner_gesture.h"
 #include "engine/debugpanel/debug_panel.h"
@@ -60,6 +61,7 @@ struct Frontend::Impl {
   struct Gl {
     FrameTarget target;
     SceneRenderer scene;
+    UiRenderer ui;
     PanelView panelView;
   };
   std::unique_ptr<Gl> gl;
@@ -127,7 +129,7 @@ bool Frontend::Impl::Open(const WindowOptions& opts) {
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
 
   gl = std::make_unique<Gl>();
-  if (!gl->scene.Open()) return false;
+  if (!gl->scene.Open() || !gl->ui.Open()) return false;
   if (!gl->panelView.Open(window, context))
     std::fprintf(stderr, "window: the debug panel could not start; it stays hidden\n");
   Screen::SetSize(options.logicalSize.x, options.logicalSize.y);
@@ -273,6 +275,8 @@ void Frontend::Impl::Render() {
   const glm::ivec2 size = TargetSize();
   if (!gl->target.Resize(size.x, size.y)) return;
   gl->scene.Draw(world, gl->target);
+  gl->ui.Draw(world, gl->target, options.logicalSize, gl->scene.textures());
+  if (options.timeGpu) glFinish();
   renderSeconds = Seconds() - start;
 }
 

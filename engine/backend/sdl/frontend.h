@@ -31,6 +31,9 @@ struct WindowOptions {
   double maxFramesPerSecond = 60.0;  // 0: no cap (benchmarks, screenshots)
   bool hidden = false;               // never show the window (screenshots, benchmarks)
   bool sound = true;                 // open the audio device
+  // Wait for the GPU at the end of the render stage, so the render time includes its work
+  // (benchmarks; it costs the overlap of CPU and GPU).
+  bool timeGpu = false;
 };
 
 // Seconds spent in one frame: the world's step without its render stage, the render stage

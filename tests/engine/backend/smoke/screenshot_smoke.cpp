@@ -21,6 +21,11 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace {
 
@@ -60,6 +65,24 @@ GameObject* AddCube(engine::World& world, const char* name, glm::vec3 position, 
   material->SetColor(color);
   o->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
   return o;
+}
+
+// An element of `size` whose centre sits `centre` pixels from the screen's bottom-left corner
+// (the overlay canvas has no scaler, so one canvas unit is one pixel).
+GameObject* Element(const char* name, GameObject* parent, glm::vec2 centre, glm::vec2 size) {
+  GameObject* o = engine::CreateUiObject(name, &parent->transform());
+  auto* rt = o->GetComponent<engine::RectTransform>();
+  rt->SetAnchors({0, 0}, {0, 0});
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(centre);
+  return o;
+}
+
+engine::Image* Box(const char* name, GameObject* parent, glm::vec2 centre, glm::vec2 size,
+                   glm::vec4 color) {
+  auto* image = Element(name, parent, centre, size)->AddComponent<engine::Image>();
+  image->color = color;
+  return image;
 }
 
 struct Picture {
@@ -115,6 +138,25 @@ int main(int argc, char** argv) {
   AddCube(world, "red", redAt, {1, 0, 0, 1});
   AddCube(world, "green", greenAt, {0, 1, 0, 1});
 
+  // The interface: a magenta bar filled to half its width from the left; a hole (a mask whose
+  // shape is not shown) with an inverted white cover that shows only outside the hole, as the
+  // cut-out transition does; and a label in Latin and Chinese letters.
+  GameObject* canvas = engine::CreateUiObject("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  engine::Image* bar = Box("bar", canvas, {360, 1150}, {400, 60}, {1, 0, 1, 1});
+  bar->type = engine::ImageType::Filled;
+  bar->fillMethod = engine::FillMethod::Horizontal;
+  bar->SetFillAmount(0.5f);
+  engine::Image* hole = Box("hole", canvas, {360, 200}, {200, 200}, {1, 1, 1, 1});
+  hole->gameObject().AddComponent<engine::Mask>()->showMaskGraphic = false;
+  engine::Image* cover = Box("cover", &hole->gameObject(), {100, 100}, {400, 300}, {1, 1, 1, 1});
+  cover->stencilInverted = true;
+  auto* label = Element("label", canvas, {360, 640}, {600, 120})->AddComponent<engine::Text>();
+  label->text = "<b>Serum</b> \xe5\x8f\x98\xe5\xbc\x82";
+  label->fontSize = 64;
+  label->alignment = engine::TextAnchor::MiddleCenter;
+  label->color = {0, 0, 0, 1};
+
   engine::backend::WindowOptions options;
   options.hidden = true;
   options.sound = false;
@@ -155,6 +197,31 @@ int main(int argc, char** argv) {
   const glm::ivec3 bottom = pic.At({360, 10});
   Check(top.z > top.x + 60, "the sky is blue at the top", top);
   Check(bottom.x > bottom.z + 60, "the sky is orange at the bottom", bottom);
+
+  // The bar: filled on its left half only.
+  const glm::ivec3 barFilled = pic.At({200, 1150});
+  const glm::ivec3 barEmpty = pic.At({520, 1150});
+  Check(barFilled.x > 200 && barFilled.z > 200 && barFilled.y < 60, "the bar's filled half shows",
+        barFilled);
+  Check(!(barEmpty.x > 200 && barEmpty.z > 200 && barEmpty.y < 60), "the bar's empty half is empty",
+        barEmpty);
+  // The cut-out: white around the hole, the scene through it.
+  const glm::ivec3 aroundHole = pic.At({200, 330});
+  const glm::ivec3 inHole = pic.At({360, 200});
+  Check(aroundHole.x > 240 && aroundHole.y > 240 && aroundHole.z > 240,
+        "the inverted cover shows outside the hole", aroundHole);
+  Check(!(inHole.x > 240 && inHole.y > 240 && inHole.z > 240),
+        "the inverted cover leaves the hole open", inHole);
+  // The label: dark strokes in its band, on both the Latin and the Chinese side.
+  int darkLatin = 0;
+  int darkChinese = 0;
+  for (int x = 60; x < 660; x += 2)
+    for (int y = 600; y < 690; y += 2) {
+      const glm::ivec3 p = pic.At({x, y});
+      if (p.x + p.y + p.z < 120) ++(x < 410 ? darkLatin : darkChinese);
+    }
+  Check(darkLatin > 100, "the label's Latin letters show");
+  Check(darkChinese > 100, "the label's Chinese letters show");
 
   if (failures > 0) return 1;
   std::printf("screenshot smoke test passed: %s\n", out.c_str());
