@@ -56,15 +56,21 @@ std::shared_ptr<Mesh> Cube() {
   return mesh;
 }
 
-GameObject* AddCube(engine::World& world, const char* name, glm::vec3 position, glm::vec4 color) {
+GameObject* AddCube(engine::World& world, const char* name, glm::vec3 position,
+                    std::shared_ptr<Material> material, float scale = 1.0f) {
   static const std::shared_ptr<Mesh> cube = Cube();
   GameObject* o = world.CreateObject(name);
   o->transform().SetPosition(position);
+  o->transform().SetLocalScale(glm::vec3(scale));
   o->AddComponent<engine::MeshFilter>()->sharedMesh = cube;
-  auto material = std::make_shared<Material>("Standard", name);
-  material->SetColor(color);
-  o->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+  o->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
   return o;
+}
+
+std::shared_ptr<Material> Colored(const char* shader, glm::vec4 color) {
+  auto material = std::make_shared<Material>(shader);
+  material->SetColor(color);
+  return material;
 }
 
 // An element of `size` whose centre sits `centre` pixels from the screen's bottom-left corner
@@ -135,8 +141,22 @@ int main(int argc, char** argv) {
 
   const glm::vec3 redAt{-1.5f, 2.5f, 0.0f};
   const glm::vec3 greenAt{1.5f, -2.5f, 0.0f};
-  AddCube(world, "red", redAt, {1, 0, 0, 1});
-  AddCube(world, "green", greenAt, {0, 1, 0, 1});
+  AddCube(world, "red", redAt, Colored("Standard", {1, 0, 0, 1}));
+  AddCube(world, "green", greenAt, Colored("Standard", {0, 1, 0, 1}));
+  // A yellow liquid filled to half the cube's height: its top half is cut away.
+  const glm::vec3 liquidAt{1.8f, 2.5f, 0.0f};
+  auto liquid = std::make_shared<Material>("Liquid");
+  liquid->SetColor("_BaseColor", {1, 1, 0, 1});
+  liquid->SetFloat("_LiquidAmount", 0.5f);
+  AddCube(world, "liquid", liquidAt, liquid);
+  // A suit dissolved all the way (threshold 1) does not show at all.
+  const glm::vec3 dissolvedAt{-2.0f, -1.0f, 0.0f};
+  auto suit = Colored("Dissolve", {1, 1, 1, 1});
+  suit->SetFloat("_Threshold", 1.0f);
+  AddCube(world, "suit", dissolvedAt, suit, 0.5f);
+  // A silhouette is one flat colour whatever the light does.
+  const glm::vec3 silhouetteAt{2.4f, -0.3f, 0.0f};
+  AddCube(world, "silhouette", silhouetteAt, Colored("Silhouette", {0.4f, 0.1f, 0.5f, 1}), 0.5f);
 
   // The interface: a magenta bar filled to half its width from the left; a hole (a mask whose
   // shape is not shown) with an inverted white cover that shows only outside the hole, as the
@@ -193,6 +213,17 @@ int main(int argc, char** argv) {
   const glm::ivec3 g = pic.At(green);
   Check(r.x > 100 && r.y < 60 && r.z < 60, "the red cube shows where it stands", r);
   Check(g.y > 100 && g.x < 60 && g.z < 60, "the green cube shows where it stands", g);
+  const glm::vec3 liquidScreen = camera->WorldToScreenPoint(liquidAt);
+  const glm::ivec3 wet = pic.At(glm::vec2(liquidScreen) - glm::vec2(0, 60));
+  const glm::ivec3 dry = pic.At(glm::vec2(liquidScreen) + glm::vec2(0, 60));
+  Check(wet.x > 150 && wet.y > 150 && wet.z < 80, "the liquid fills the bottom half", wet);
+  Check(dry.z > 150 && dry.x < 120, "above the liquid's level the sky shows", dry);
+  const glm::ivec3 dissolved = pic.At(camera->WorldToScreenPoint(dissolvedAt));
+  Check(!(dissolved.x > 200 && dissolved.y > 200 && dissolved.z > 200),
+        "a fully dissolved suit is gone", dissolved);
+  const glm::ivec3 flat = pic.At(camera->WorldToScreenPoint(silhouetteAt));
+  Check(std::abs(flat.x - 102) <= 2 && std::abs(flat.y - 26) <= 2 && std::abs(flat.z - 128) <= 2,
+        "the silhouette is its flat colour", flat);
   const glm::ivec3 top = pic.At({360, 1270});
   const glm::ivec3 bottom = pic.At({360, 10});
   Check(top.z > top.x + 60, "the sky is blue at the top", top);
