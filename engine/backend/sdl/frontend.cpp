@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
 
 #include "engine/backend/frame_pacer.h"
@@ -98,6 +99,14 @@ bool Frontend::Impl::Open(const WindowOptions& opts) {
     return false;
   }
   sdlStarted = true;
+  // Without a display SDL falls back to drawing off screen: fine for screenshots and
+  // benchmarks, but a window nobody can see could never be closed.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !options.hidden &&
+      options.screenshotPath.empty()) {
+    std::fprintf(stderr, "window: no display to open a window on (try --headless)\n");
+    return false;
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
