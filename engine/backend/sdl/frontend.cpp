@@ -282,9 +282,10 @@ FrameTiming Frontend::Impl::Frame(float delta) {
 void Frontend::Impl::Render() {
   const double start = Seconds();
   const glm::ivec2 size = TargetSize();
-  if (!gl->target.Resize(size.x, size.y)) return;
+  if (!gl->target.Resize(size.x, size.y, options.multisample)) return;
   gl->scene.Draw(world, gl->target);
   gl->ui.Draw(world, gl->target, options.logicalSize, gl->scene.textures());
+  gl->target.Resolve();
   if (options.timeGpu) glFinish();
   renderSeconds = Seconds() - start;
 }

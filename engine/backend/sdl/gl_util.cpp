@@ -62,12 +62,16 @@ void FrameTarget::Release() {
   if (fbo_ != 0) glDeleteFramebuffers(1, &fbo_);
   if (color_ != 0) glDeleteTextures(1, &color_);
   if (depthStencil_ != 0) glDeleteRenderbuffers(1, &depthStencil_);
-  fbo_ = color_ = depthStencil_ = 0;
-  width_ = height_ = 0;
+  if (msFbo_ != 0) glDeleteFramebuffers(1, &msFbo_);
+  if (msColor_ != 0) glDeleteRenderbuffers(1, &msColor_);
+  if (msDepthStencil_ != 0) glDeleteRenderbuffers(1, &msDepthStencil_);
+  fbo_ = color_ = depthStencil_ = msFbo_ = msColor_ = msDepthStencil_ = 0;
+  width_ = height_ = samples_ = 0;
 }
 
-bool FrameTarget::Resize(int width, int height) {
-  if (width == width_ && height == height_ && fbo_ != 0) return true;
+bool FrameTarget::Resize(int width, int height, int samples) {
+  samples = samples > 1 ? samples : 0;
+  if (width == width_ && height == height_ && samples == samples_ && fbo_ != 0) return true;
   Release();
   if (width <= 0 || height <= 0) return false;
   glGenTextures(1, &color_);
@@ -93,12 +97,44 @@ bool FrameTarget::Resize(int width, int height) {
   }
   width_ = width;
   height_ = height;
+  if (samples > 0) {
+    glGenRenderbuffers(1, &msColor_);
+    glBindRenderbuffer(GL_RENDERBUFFER, msColor_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glGenRenderbuffers(1, &msDepthStencil_);
+    glBindRenderbuffer(GL_RENDERBUFFER, msDepthStencil_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+    glGenFramebuffers(1, &msFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColor_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              msDepthStencil_);
+    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (ok) {
+      samples_ = samples;
+    } else {
+      // No multisampling here: draw straight into the texture.
+      glDeleteFramebuffers(1, &msFbo_);
+      glDeleteRenderbuffers(1, &msColor_);
+      glDeleteRenderbuffers(1, &msDepthStencil_);
+      msFbo_ = msColor_ = msDepthStencil_ = 0;
+    }
+  }
   return true;
 }
 
 void FrameTarget::Bind() const {
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 0 ? msFbo_ : fbo_);
   glViewport(0, 0, width_, height_);
+}
+
+void FrameTarget::Resolve() const {
+  if (samples_ == 0) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 }  // namespace engine::backend
