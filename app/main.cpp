@@ -1,12 +1,20 @@
 // Serum Arena: command line and main loop.
 
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/core/world.h"
+#include "engine/sdk/ads.h"
+#include "engine/sdk/analytics.h"
+#include "engine/sdk/remote_config.h"
+#include "engine/store/sqlite_store.h"
+#include "engine/store/store.h"
 #include "engine/time/time.h"
+#include "game/scenes/scenes.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Serum Arena: mutate, run and fight."};
@@ -21,9 +29,23 @@ int main(int argc, char** argv) {
   cli.add_option("--save", save, "Path of the save file (default: the user's data folder)");
   CLI11_PARSE(cli, argc, argv);
 
+  // The save, and beside it the analytics log and the optional remote values.
+  const std::filesystem::path savePath =
+      save.empty() ? engine::DefaultSavePath() : std::filesystem::path(save);
+  engine::SetStore(std::make_unique<engine::SqliteStore>(savePath));
+  engine::RemoteConfig::StartFetch((savePath.parent_path() / "remote-config.json").string());
+
+  // Assets before the world: the world's scenes refer to them until the world is gone.
+  game::scenes::GameAssets assets;
   engine::World world;
   engine::Random::InitState(seed);
   engine::Time::SetCaptureDeltaTime(engine::Time::kDefaultCaptureDeltaTime);
+  engine::Analytics::Get().SetLogFile(engine::Analytics::LogPathNextTo(savePath.string()));
+  engine::Ads::Get().Initialize();
+
+  game::scenes::RegisterScenes(world, assets);
+  world.LoadSceneNow(0);
+
   if (!headless) std::fprintf(stderr, "serum_arena: no window in this build; running headless\n");
   if (frames == 0) frames = 600;
   world.StepFrames(frames);

@@ -1,0 +1,96 @@
+#include "engine/sdk/ads.h"
+
+namespace engine {
+
+Ads::Ads(World& world) : world_(&world) {
+  hook_ = world.AddStageHook(kDeliveryStage, [this] { Deliver(); });
+}
+
+Ads::~Ads() {
+  world_->RemoveStageHook(hook_);
+}
+
+Ads& Ads::Get() {
+  return World::Current().Service<Ads>();
+}
+
+void Ads::Initialize() {
+  if (initialized_) return;
+  initialized_ = true;
+  Queue([this] { initialized.Raise(); });
+}
+
+void Ads::LoadBanner() {
+  requests_.push_back({AdRequest::Kind::LoadBanner, {}});
+  Queue([this] { bannerLoaded.Raise("Banner"); });
+}
+
+void Ads::ShowBanner() {
+  requests_.push_back({AdRequest::Kind::ShowBanner, {}});
+  bannerShown_ = true;
+}
+
+void Ads::HideBanner() {
+  requests_.push_back({AdRequest::Kind::HideBanner, {}});
+  bannerShown_ = false;
+}
+
+bool Ads::IsInterstitialAvailable() const {
+  return interstitialAnswers_.empty() ? defaultInterstitial_.available
+                                      : interstitialAnswers_.front().available;
+}
+
+bool Ads::IsRewardedVideoAvailable() const {
+  return rewardedAnswers_.empty() ? defaultRewarded_.available : rewardedAnswers_.front().available;
+}
+
+AdAnswer Ads::Take(std::deque<AdAnswer>& answers, const AdAnswer& fallback) {
+  if (answers.empty()) return fallback;
+  AdAnswer answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+void Ads::ShowInterstitial(const std::string& placement) {
+  requests_.push_back({AdRequest::Kind::ShowInterstitial, placement});
+  const AdAnswer answer = Take(interstitialAnswers_, defaultInterstitial_);
+  if (!answer.available || answer.outcome == AdOutcome::Failed) {
+    Queue([this, placement] { interstitialShowFailed.Raise(placement); });
+    return;
+  }
+  ++showing_;
+  Queue([this, placement, answer] {
+    interstitialOpened.Raise();
+    if (answer.outcome == AdOutcome::Completed) interstitialShowSucceeded.Raise(placement);
+    --showing_;
+    interstitialClosed.Raise();
+  });
+}
+
+void Ads::ShowRewardedVideo(const std::string& placement) {
+  requests_.push_back({AdRequest::Kind::ShowRewarded, placement});
+  const AdAnswer answer = Take(rewardedAnswers_, defaultRewarded_);
+  if (!answer.available || answer.outcome == AdOutcome::Failed) {
+    Queue([this, placement] { rewardedVideoFailed.Raise(placement); });
+    return;
+  }
+  ++showing_;
+  Queue([this, placement, answer] {
+    if (answer.outcome == AdOutcome::Completed) rewardedVideoRewarded.Raise(AdReward{placement});
+    --showing_;
+    rewardedVideoClosed.Raise(placement);
+  });
+}
+
+void Ads::Queue(std::function<void()> deliver) {
+  pending_.push_back(std::move(deliver));
+}
+
+void Ads::Deliver() {
+  // Events caused by a handler wait for the next delivery, so one frame's delivery ends.
+  std::deque<std::function<void()>> due;
+  due.swap(pending_);
+  for (auto& deliver : due) deliver();
+}
+
+}  // namespace engine

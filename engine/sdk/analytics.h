@@ -1,0 +1,76 @@
+#pragma once
+// Analytics stand-in: the analytics SDK's design events (a text id of colon-separated parts,
+// with or without a value) and the publisher SDK's default analytics calls.
+//
+// Every event is recorded in order (tests read events()) and, once a log file is set, appended
+// to it as one JSON object per line, e.g.
+//   {"frame":42,"kind":"design","id":"Progression1:Start:1"}
+//   {"frame":42,"kind":"default","id":"LevelStarted","value":1}
+// One service per world; sending never fails as far as the game is concerned.
+
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+
+namespace engine {
+
+struct AnalyticsEvent {
+  enum class Kind { Design, Default };
+  Kind kind = Kind::Design;
+  std::string id;
+  std::optional<double> value;
+  std::string text;  // the argument of a default call that takes one (a placement name)
+
+  [[nodiscard]] bool operator==(const AnalyticsEvent&) const = default;
+};
+
+class Analytics : public WorldService {
+ public:
+  explicit Analytics(World& world);
+  ~Analytics() override;
+
+  [[nodiscard]] static Analytics& Get();
+
+  // The analytics SDK.
+  void Initialize() { initialized_ = true; }
+  [[nodiscard]] bool isInitialized() const { return initialized_; }
+  void NewDesignEvent(const std::string& id);
+  void NewDesignEvent(const std::string& id, float value);
+
+  // The publisher SDK's default calls.
+  void TrackMainMenuLoaded();
+  void TrackGameplayStarted();
+  void TrackLevelStarted(int levelNumber);
+  void TrackLevelCompleted();
+  void TrackLevelFailed();
+  void TrackTutorialStepCompleted();
+  void TrackTutorialStepFailed();
+  void TrackSuggestedRewardedAd(const std::string& placement);
+  // The publisher's clock (SdkClock), in whole seconds.
+  [[nodiscard]] static int64_t TotalGameplaySecondsAtThisExactMoment();
+
+  // Appends every later event to `path` (created when missing). An empty path stops logging.
+  void SetLogFile(const std::string& path);
+  // The log file beside a save file: "analytics.jsonl" in the save's folder.
+  [[nodiscard]] static std::string LogPathNextTo(const std::string& savePath);
+
+  [[nodiscard]] const std::vector<AnalyticsEvent>& events() const { return events_; }
+  // The ids of the design events only, in order.
+  [[nodiscard]] std::vector<std::string> designIds() const;
+  void Clear() { events_.clear(); }
+
+ private:
+  void Record(AnalyticsEvent event);
+
+  std::vector<AnalyticsEvent> events_;
+  std::ofstream log_;
+  std::string logPath_;
+  bool initialized_ = false;
+  bool reportedLogFailure_ = false;
+};
+
+}  // namespace engine

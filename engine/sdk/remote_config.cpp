@@ -1,0 +1,118 @@
+#include "engine/sdk/remote_config.h"
+
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/sdk/sdk_clock.h"
+
+namespace engine {
+namespace {
+
+struct ConfigState {
+  FetchState state = FetchState::NotStarted;
+  double readyAt = 0.0;
+  nlohmann::json values = nlohmann::json::object();
+  std::string source = "remote-config.json";
+  std::set<std::string> reported;
+};
+
+ConfigState& State() {
+  static ConfigState state;
+  return state;
+}
+
+void ReportOnce(const std::string& what, const std::string& message) {
+  ConfigState& s = State();
+  if (!s.reported.insert(what).second) return;
+  std::fprintf(stderr, "%s: %s\n", s.source.c_str(), message.c_str());
+}
+
+// Waits while the fetch is under way, then returns the key's value if the fetch delivered one.
+const nlohmann::json* Await(const std::string& key, double maxWaitSeconds) {
+  const int maxSleeps = static_cast<int>(maxWaitSeconds / RemoteConfig::kPollSeconds + 0.5);
+  for (int i = 0; i < maxSleeps && RemoteConfig::state() == FetchState::Fetching; ++i)
+    SdkClock::Sleep(RemoteConfig::kPollSeconds);
+  if (RemoteConfig::state() != FetchState::Done) return nullptr;
+  const nlohmann::json& values = State().values;
+  auto it = values.find(key);
+  return it == values.end() ? nullptr : &*it;
+}
+
+void ReportBadValue(const std::string& key, const char* expected) {
+  ReportOnce("value:" + key, "\"" + key + "\" should be " + expected + "; using its default");
+}
+
+}  // namespace
+
+void RemoteConfig::StartFetch(const std::string& path, double latencySeconds) {
+  ConfigState& s = State();
+  s.source = path;
+  std::ifstream in(path);
+  if (!in) {
+    s.values = nlohmann::json::object();
+    s.state = FetchState::Done;
+    return;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) {
+    ReportOnce("file", "not a JSON object of remote values; every value takes its default");
+    parsed = nlohmann::json::object();
+  }
+  StartFetchOf(parsed, latencySeconds);
+}
+
+void RemoteConfig::StartFetchOf(const nlohmann::json& values, double latencySeconds) {
+  ConfigState& s = State();
+  s.values = values.is_object() ? values : nlohmann::json::object();
+  s.readyAt = SdkClock::Now() + latencySeconds;
+  s.state = latencySeconds > 0.0 ? FetchState::Fetching : FetchState::Done;
+}
+
+void RemoteConfig::Reset() {
+  State() = ConfigState{};
+}
+
+FetchState RemoteConfig::state() {
+  ConfigState& s = State();
+  if (s.state == FetchState::Fetching && SdkClock::Now() >= s.readyAt) s.state = FetchState::Done;
+  return s.state;
+}
+
+bool RemoteConfig::GetBool(const std::string& key, bool def, double maxWaitSeconds) {
+  const nlohmann::json* v = Await(key, maxWaitSeconds);
+  if (v == nullptr) return def;
+  if (!v->is_boolean()) {
+    ReportBadValue(key, "true or false");
+    return def;
+  }
+  return v->get<bool>();
+}
+
+double RemoteConfig::GetDouble(const std::string& key, double def, double maxWaitSeconds) {
+  const nlohmann::json* v = Await(key, maxWaitSeconds);
+  if (v == nullptr) return def;
+  if (!v->is_number()) {
+    ReportBadValue(key, "a number");
+    return def;
+  }
+  return v->get<double>();
+}
+
+std::string RemoteConfig::GetString(const std::string& key, const std::string& def,
+                                    double maxWaitSeconds) {
+  const nlohmann::json* v = Await(key, maxWaitSeconds);
+  if (v == nullptr) return def;
+  if (!v->is_string()) {
+    ReportBadValue(key, "a text");
+    return def;
+  }
+  return v->get<std::string>();
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+// The boot scene: what the whole run needs before the first playable scene.
+
+#include "engine/core/world.h"
+#include "engine/ui/image.h"
+#include "game/frame/audio_manager.h"
+#include "game/frame/loading_scene_manager.h"
+#include "game/frame/on_launch.h"
+#include "game/frame/vesk.h"
+#include "game/scenes/scenes.h"
+#include "game/scenes/ui_build.h"
+
+namespace game::scenes {
+namespace {
+
+// The sounds the laboratory and the fight ask for by name.
+std::vector<Sound> NamedSounds() {
+  std::vector<Sound> sounds;
+  for (const char* name : {"Inject", "Attack", "Hit", "Pick", "Wall", "Start", "Fatality"}) {
+    Sound s;
+    s.name = name;
+    s.volume = 0.8f;
+    sounds.push_back(std::move(s));
+  }
+  return sounds;
+}
+
+// The loading screen: a full-screen backdrop with a bar that fills as the scene loads.
+engine::GameObject* AddLoadingScreen(engine::Image*& bar) {
+  engine::GameObject* canvas = AddCanvas("LoaderCanvas", 50);
+  AddImage(*AddStretched(*canvas, "Backdrop"), {0.11f, 0.05f, 0.2f, 1.0f});
+  engine::GameObject* frame = AddElement(*canvas, "ProgressFrame", {0.5f, 0.2f}, {520, 44});
+  AddImage(*frame, {1.0f, 1.0f, 1.0f, 0.25f});
+  bar = AddImage(*AddStretched(*frame, "ProgressBar"), {0.0f, 1.0f, 0.75f, 1.0f});
+  bar->type = engine::ImageType::Filled;
+  bar->fillMethod = engine::FillMethod::Horizontal;
+  bar->fillOrigin = 0;
+  canvas->SetActive(false);
+  return canvas;
+}
+
+}  // namespace
+
+void BuildBoot(engine::Scene&, GameAssets&) {
+  engine::World& w = engine::World::Current();
+
+  w.CreateObject("Vesk")->AddComponent<Vesk>();
+
+  auto* onLaunch = w.CreateObject("OnLaunch")->AddComponent<OnLaunch>();
+  onLaunch->keepAlive = true;
+
+  auto* audio = w.CreateObject("AudioManager")->AddComponent<AudioManager>();
+  audio->keepAlive = true;
+  audio->sounds = NamedSounds();
+
+  engine::Image* bar = nullptr;
+  engine::GameObject* loaderCanvas = AddLoadingScreen(bar);
+  auto* loader = w.CreateObject("LoadingSceneManager")->AddComponent<LoadingSceneManager>();
+  loader->_loaderCanvas = loaderCanvas;
+  loader->_progressBar = bar;
+}
+
+}  // namespace game::scenes

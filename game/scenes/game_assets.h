@@ -1,0 +1,27 @@
+#pragma once
+// The designer's asset records that outlive scenes: the scenes reference them, and whoever
+// runs the game (the program, a test) owns one set for the whole run.
+
+#include <memory>
+
+#include "engine/render/material.h"
+#include "game/debugtools/core_options.h"
+#include "game/frame/game_event.h"
+
+namespace game::scenes {
+
+struct GameAssets {
+  GameAssets();
+  GameAssets(const GameAssets&) = delete;
+  GameAssets& operator=(const GameAssets&) = delete;
+
+  CoreOptions core;  // the debug preset
+  // The gradient sky behind the laboratory and the fight; the game controller colours it.
+  std::shared_ptr<engine::Material> sky = std::make_shared<engine::Material>("Sky", "Sky");
+  // The game controller's channels: the laboratory's start tap, the fight's win and loss.
+  GameEvent gamePlay;
+  GameEvent winEvent;
+  GameEvent loseEvent;
+};
+
+}  // namespace game::scenes

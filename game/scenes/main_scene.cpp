@@ -1,0 +1,75 @@
+// The laboratory scene "Main".
+
+#include "engine/core/world.h"
+#include "engine/render/render_settings.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "game/frame/game_controller.h"
+#include "game/frame/settings_ui.h"
+#include "game/frame/update_manager.h"
+#include "game/scenes/scenes.h"
+#include "game/scenes/ui_build.h"
+
+namespace game::scenes {
+namespace {
+
+// The settings button and its panel: close button, vibration toggle, music slider.
+void AddSettings() {
+  engine::GameObject* canvas = AddCanvas("SettingsCanvas", 20);
+  engine::Button* open = AddButton(
+      *AddElement(*canvas, "SettingsButton", {0, 1}, {96, 96}, {70, -60}), {1, 1, 1, 0.9f});
+
+  engine::GameObject* panel = AddStretched(*canvas, "SettingsPanel");
+  AddImage(*panel, {0, 0, 0, 0.6f});
+  engine::GameObject* box = AddElement(*panel, "Box", {0.5f, 0.5f}, {560, 420});
+  AddImage(*box, {1, 1, 1, 1});
+  AddText(*AddElement(*box, "Title", {0.5f, 1}, {400, 80}, {0, -50}), "Settings", 44);
+  engine::Button* close =
+      AddButton(*AddElement(*box, "Close", {1, 1}, {72, 72}, {-46, -46}), {0.9f, 0.2f, 0.3f, 1});
+
+  engine::GameObject* vibration = AddElement(*box, "Vibration", {0.5f, 0.6f}, {420, 72});
+  AddText(*AddElement(*vibration, "Label", {0, 0.5f}, {260, 72}, {130, 0}), "Vibration", 32);
+  engine::GameObject* knob = AddElement(*vibration, "Toggle", {1, 0.5f}, {72, 72}, {-36, 0});
+  engine::Image* knobImage = AddImage(*knob, {0.3f, 0.3f, 0.3f, 1});
+  auto* toggle = knob->AddComponent<engine::Toggle>();
+  toggle->targetGraphic = knobImage;
+
+  engine::GameObject* music = AddElement(*box, "Music", {0.5f, 0.3f}, {420, 48});
+  AddImage(*music, {0.8f, 0.8f, 0.8f, 1});
+  auto* slider = music->AddComponent<engine::Slider>();
+  slider->SetValueWithoutNotify(1.0f);
+
+  auto* settings = canvas->AddComponent<SettingsUI>();
+  settings->uiCanvas = panel;
+  settings->uiCloseButton = close;
+  settings->uiVibrationToggle = toggle;
+  settings->uiMusicSlider = slider;
+  open->onClick.AddListener(settings, &SettingsUI::Open);
+}
+
+}  // namespace
+
+void BuildMain(engine::Scene&, GameAssets& assets) {
+  engine::World& w = engine::World::Current();
+  engine::RenderSettings::SetSkybox(assets.sky);
+  AddMainCamera();
+
+  auto* controller = w.CreateObject("GameController")->AddComponent<GameController>();
+  controller->_sceneType = SceneType::INJECTION;
+  controller->_core = &assets.core;
+  controller->gamePlay = &assets.gamePlay;
+  controller->winEvent = &assets.winEvent;
+  controller->loseEvent = &assets.loseEvent;
+
+  // The syringe's two components run through the batched update.
+  w.CreateObject("UpdateManager")->AddComponent<UpdateManager>();
+
+  AddHeadsUpDisplay();
+  AddSettings();
+  // The fight step closes the transition; its end leads into the fight.
+  CutOut* transition = AddTransition();
+  transition->onComplete.AddListener(controller, &GameController::Fight);
+  controller->_cutOut = transition;
+}
+
+}  // namespace game::scenes

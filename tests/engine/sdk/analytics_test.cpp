@@ -1,0 +1,65 @@
+#include "engine/sdk/analytics.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/sdk/sdk_clock.h"
+
+namespace {
+
+using engine::Analytics;
+using engine::AnalyticsEvent;
+
+TEST(AnalyticsTest, RecordsDesignEventsWithAndWithoutValueAndDefaultCallsInOrder) {
+  engine::World world;
+  Analytics& a = Analytics::Get();
+  a.NewDesignEvent("Progression1:Start:1");
+  a.NewDesignEvent("SubLevel_Duration:Completed:1:Injecting", 12.0f);
+  a.TrackLevelStarted(1);
+  a.TrackSuggestedRewardedAd("Banner");
+  ASSERT_EQ(a.events().size(), 4u);
+  EXPECT_EQ(a.events()[0], (AnalyticsEvent{AnalyticsEvent::Kind::Design, "Progression1:Start:1",
+                                           std::nullopt, ""}));
+  EXPECT_EQ(a.events()[1].value, 12.0);
+  EXPECT_EQ(a.events()[2],
+            (AnalyticsEvent{AnalyticsEvent::Kind::Default, "LevelStarted", 1.0, ""}));
+  EXPECT_EQ(a.events()[3].text, "Banner");
+  EXPECT_EQ(a.designIds(), (std::vector<std::string>{"Progression1:Start:1",
+                                                     "SubLevel_Duration:Completed:1:Injecting"}));
+}
+
+TEST(AnalyticsTest, EventsAreAppendedAsJsonLinesAcrossRuns) {
+  const auto dir = std::filesystem::temp_directory_path() / "serum-analytics-test";
+  std::filesystem::create_directories(dir);
+  const std::string path = Analytics::LogPathNextTo((dir / "save.db").string());
+  EXPECT_EQ(path, (dir / "analytics.jsonl").string());
+  std::filesystem::remove(path);
+  for (int run = 0; run < 2; ++run) {
+    engine::World world;
+    Analytics::Get().SetLogFile(path);
+    Analytics::Get().NewDesignEvent("Design:Punch_Count:Punch_Action:3");
+    Analytics::Get().NewDesignEvent("SubLevel_Duration:Completed:3:Runner", 4.5f);
+  }
+  std::ifstream in(path);
+  std::vector<nlohmann::json> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0]["kind"], "design");
+  EXPECT_EQ(lines[0]["id"], "Design:Punch_Count:Punch_Action:3");
+  EXPECT_FALSE(lines[0].contains("value"));
+  EXPECT_EQ(lines[3]["value"], 4.5);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(AnalyticsTest, GameplaySecondsComeFromTheInjectableClockInWholeSeconds) {
+  engine::FakeSdkClock clock(100.75);
+  EXPECT_EQ(Analytics::TotalGameplaySecondsAtThisExactMoment(), 100);
+  clock.Advance(2.5);
+  EXPECT_EQ(Analytics::TotalGameplaySecondsAtThisExactMoment(), 103);
+}
+
+}  // namespace
