@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <numbers>
 
 namespace game::art {
@@ -239,6 +240,18 @@ std::vector<float> SynthesizeSound(std::string_view name, int sampleRate) {
     return {};
   Normalise(s, 0.8f);
   return s;
+}
+
+std::shared_ptr<const engine::AudioClip> SoundClip(std::string_view name) {
+  static std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>> clips;
+  if (auto it = clips.find(name); it != clips.end()) return it->second;
+  std::vector<float> samples = SynthesizeSound(name);
+  if (samples.empty()) return nullptr;
+  auto clip = std::make_shared<engine::AudioClip>();
+  clip->name = std::string(name);
+  clip->sampleRate = kSoundSampleRate;
+  clip->samples = std::move(samples);
+  return clips.emplace(std::string(name), std::move(clip)).first->second;
 }
 
 }  // namespace game::art

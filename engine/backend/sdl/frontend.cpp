@@ -13,6 +13,7 @@
 #include "engine/backend/sdl/panel_view.h"
 #include "engine/backend/sdl/png_writer.h"
 #include "engine/backend/sdl/scene_renderer.h"
+#include "engine/backend/sdl/sound_player.h"
 #include "engine/backend/sdl/ui_renderer.h"
 #include "engine/backend/viewport.h"
 #include "engine/debugpanel/corner_gesture.h"
@@ -66,6 +67,7 @@ struct Frontend::Impl {
     PanelView panelView;
   };
   std::unique_ptr<Gl> gl;
+  SoundPlayer sound;
   CornerGesture gesture;
   World::HookId renderHook = 0;
   bool hooked = false;
@@ -141,6 +143,7 @@ bool Frontend::Impl::Open(const WindowOptions& opts) {
   if (!gl->scene.Open() || !gl->ui.Open()) return false;
   if (!gl->panelView.Open(window, context))
     std::fprintf(stderr, "window: the debug panel could not start; it stays hidden\n");
+  if (options.sound) (void)sound.Open();  // no device: the game plays silently
   Screen::SetSize(options.logicalSize.x, options.logicalSize.y);
   gesture.SetScreenHeight(static_cast<float>(options.logicalSize.y));
   renderHook = world.AddStageHook(FrameStage::Render, [this] { Render(); });
@@ -270,6 +273,7 @@ FrameTiming Frontend::Impl::Frame(float delta) {
   renderSeconds = 0.0;
   const double start = Seconds();
   world.Step(delta);
+  sound.Update(world);
   const double stepped = Seconds();
   Present();
   const double shown = Seconds();
@@ -351,6 +355,10 @@ std::vector<uint8_t> Frontend::ReadFrame(glm::ivec2& size) const {
   glReadPixels(0, 0, t.width(), t.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   return pixels;
+}
+
+int Frontend::soundsPlaying() const {
+  return impl_->sound.voicesPlaying();
 }
 
 void Frontend::CaptureWindowOnNextFrame() {

@@ -70,6 +70,8 @@ class Frontend {
   void CaptureWindowOnNextFrame();
   [[nodiscard]] std::vector<uint8_t> TakeWindowCapture(glm::ivec2& size);
   [[nodiscard]] bool isOpen() const;
+  // Sounds playing through the audio device right now (0 without one).
+  [[nodiscard]] int soundsPlaying() const;
 
  private:
   struct Impl;

@@ -44,5 +44,15 @@ TEST(SoundsTest, TheSampleRateSetsTheLengthAndUnknownNamesAreSilent) {
   EXPECT_TRUE(SynthesizeSound("Hit", 0).empty());
 }
 
+TEST(SoundsTest, ClipsCarryTheirNameAndAreMadeOnce) {
+  const auto hit = SoundClip("Hit");
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->name, "Hit");
+  EXPECT_EQ(hit->sampleRate, kSoundSampleRate);
+  EXPECT_EQ(hit->samples, SynthesizeSound("Hit"));
+  EXPECT_EQ(SoundClip("Hit"), hit);
+  EXPECT_EQ(SoundClip("Boing"), nullptr);
+}
+
 }  // namespace
 }  // namespace game::art

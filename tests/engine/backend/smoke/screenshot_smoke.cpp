@@ -5,13 +5,16 @@
 //
 //   screenshot_smoke OUT.png     exit status 0 when every check holds
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <stb_image.h>
 
+#include "engine/audio/audio.h"
 #include "engine/backend/sdl/frontend.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -253,6 +256,26 @@ int main(int argc, char** argv) {
     }
   Check(darkLatin > 100, "the label's Latin letters show");
   Check(darkChinese > 100, "the label's Chinese letters show");
+
+  // Sound: a source's play reaches the audio device (SDL's silent driver where there is none).
+  {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    engine::World soundWorld;
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = "Beep";
+    for (int i = 0; i < 22050; ++i) clip->samples.push_back(0.5f * std::sin(i * 0.06f));
+    auto* source = soundWorld.CreateObject("beeper")->AddComponent<engine::AudioSource>();
+    source->clip = clip;
+    engine::backend::Frontend frontend(soundWorld);
+    engine::backend::WindowOptions soundOptions;
+    soundOptions.hidden = true;
+    Check(frontend.Open(soundOptions), "a window with sound opens");
+    (void)frontend.Frame(1.0f / 60.0f);
+    Check(frontend.soundsPlaying() == 0, "nothing sounds before a source plays");
+    source->Play();
+    (void)frontend.Frame(1.0f / 60.0f);
+    Check(frontend.soundsPlaying() == 1, "a played source sounds");
+  }
 
   if (failures > 0) return 1;
   std::printf("screenshot smoke test passed: %s\n", out.c_str());
