@@ -143,7 +143,8 @@ bool Frontend::Impl::Open(const WindowOptions& opts) {
   if (!gl->scene.Open() || !gl->ui.Open()) return false;
   if (!gl->panelView.Open(window, context))
     std::fprintf(stderr, "window: the debug panel could not start; it stays hidden\n");
-  if (options.sound) (void)sound.Open();  // no device: the game plays silently
+  // No device: the game plays silently. Screenshots need no sound.
+  if (options.sound && options.screenshotPath.empty()) (void)sound.Open();
   Screen::SetSize(options.logicalSize.x, options.logicalSize.y);
   gesture.SetScreenHeight(static_cast<float>(options.logicalSize.y));
   renderHook = world.AddStageHook(FrameStage::Render, [this] { Render(); });

@@ -31,7 +31,7 @@ struct WindowOptions {
   double maxFramesPerSecond = 60.0;  // 0: no cap (benchmarks, screenshots)
   bool hidden = false;               // never show the window (screenshots, benchmarks)
   int multisample = 4;               // samples per pixel for smooth edges; 0 or 1: none
-  bool sound = true;                 // open the audio device
+  bool sound = true;                 // open the audio device (never for screenshots)
   // Wait for the GPU at the end of the render stage, so the render time includes its work
   // (benchmarks; it costs the overlap of CPU and GPU).
   bool timeGpu = false;
