@@ -12,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
 #include <stb_image.h>
 
 #include "engine/audio/audio.h"
 #include "engine/backend/sdl/frontend.h"
 #include "engine/core/world.h"
+#include "engine/debugpanel/debug_panel.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -256,6 +259,56 @@ int main(int argc, char** argv) {
     }
   Check(darkLatin > 100, "the label's Latin letters show");
   Check(darkChinese > 100, "the label's Chinese letters show");
+
+  // Pointer and keys: window events reach the game's pointer in screen pixels, and a key or a
+  // hold in the top-left corner opens the debug panel, whose visibility event the game sees.
+  {
+    engine::World inputWorld;
+    engine::backend::Frontend frontend(inputWorld);
+    engine::backend::WindowOptions inputOptions;
+    inputOptions.hidden = true;
+    inputOptions.sound = false;
+    Check(frontend.Open(inputOptions), "a window for input opens");
+    std::vector<bool> shown;
+    inputWorld.Service<engine::DebugPanel>().visibilityChanged.Subscribe(
+        [&](bool visible) { shown.push_back(visible); });
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &w, &h);
+    const auto mouse = [](Uint32 type, int x, int y) {
+      SDL_Event e{};
+      e.type = type;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = x;
+      e.button.y = y;
+      SDL_PushEvent(&e);
+    };
+    const auto frame = [&] {
+      (void)frontend.PumpEvents();
+      (void)frontend.Frame(1.0f / 60.0f);
+    };
+    mouse(SDL_MOUSEBUTTONDOWN, w / 4, h * 3 / 4);
+    frame();
+    const engine::Input& input = inputWorld.Service<engine::Input>();
+    Check(input.down(), "a click presses the game's pointer");
+    Check(std::abs(input.position().x - 180) < 3 && std::abs(input.position().y - 320) < 3,
+          "the click lands a quarter across and a quarter up the 720 x 1280 screen");
+    mouse(SDL_MOUSEBUTTONUP, w / 4, h * 3 / 4);
+    frame();
+    Check(input.up(), "releasing the button releases the pointer");
+
+    mouse(SDL_MOUSEBUTTONDOWN, 4, 4);  // hold in the top-left corner for more than a second
+    for (int i = 0; i < 70; ++i) frame();
+    mouse(SDL_MOUSEBUTTONUP, 4, 4);
+    frame();
+    Check(shown == std::vector<bool>{true}, "holding the top-left corner opens the debug panel");
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_F1;
+    SDL_PushEvent(&key);
+    frame();
+    Check(shown == (std::vector<bool>{true, false}), "F1 closes the debug panel");
+  }
 
   // Sound: a source's play reaches the audio device (SDL's silent driver where there is none).
   {
