@@ -1,0 +1,162 @@
+// Costs of the physics queries the fight uses every frame, and of one fixed step.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/raycast_batch.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Physics;
+
+// A low-poly ball of about 80 triangles, like a body part's collision mesh.
+std::shared_ptr<const engine::CollisionMesh> PartMesh() {
+  auto mesh = std::make_shared<engine::CollisionMesh>();
+  constexpr int kRings = 6, kSegments = 8;
+  for (int r = 0; r <= kRings; ++r)
+    for (int s = 0; s < kSegments; ++s) {
+      const float theta = 3.14159265f * static_cast<float>(r) / kRings;
+      const float phi = 6.2831853f * static_cast<float>(s) / kSegments;
+      mesh->positions.push_back(0.4f * glm::vec3(std::sin(theta) * std::cos(phi), std::cos(theta),
+                                                 std::sin(theta) * std::sin(phi)));
+    }
+  for (int r = 0; r < kRings; ++r)
+    for (int s = 0; s < kSegments; ++s) {
+      const auto a = static_cast<uint32_t>(r * kSegments + s);
+      const auto b = static_cast<uint32_t>(r * kSegments + (s + 1) % kSegments);
+      const auto c = a + kSegments, d = b + kSegments;
+      for (uint32_t i : {a, b, d, a, d, c}) mesh->indices.push_back(i);
+    }
+  return mesh;
+}
+
+// Two fighters' worth of body parts: 24 colliders, alternately capsules and meshes, on a ring
+// around the origin. With `onBodies`, each fighter is a kinematic body carrying its parts.
+void BuildParts(engine::World& world, bool onBodies) {
+  auto mesh = PartMesh();
+  GameObject* rigs[2] = {world.CreateObject("left"), world.CreateObject("right")};
+  for (GameObject* rig : rigs)
+    if (onBodies) rig->AddComponent<engine::Rigidbody>()->isKinematic = true;
+  for (int i = 0; i < 24; ++i) {
+    const float a = glm::radians(15.0f * static_cast<float>(i));
+    GameObject* part = world.CreateObject("part", &rigs[i % 2]->transform());
+    part->transform().SetPosition(
+        {4.0f * std::cos(a), 0.3f * static_cast<float>(i % 5), 4.0f * std::sin(a)});
+    part->transform().SetRotation(glm::angleAxis(a, glm::vec3(0, 1, 0)));
+    if (i % 2 == 0) {
+      auto* capsule = part->AddComponent<engine::CapsuleCollider>();
+      capsule->radius = 0.3f;
+      capsule->height = 1.2f;
+    } else {
+      part->AddComponent<engine::MeshCollider>()->SetMesh(mesh);
+    }
+  }
+}
+
+glm::vec3 Direction(int i) {
+  const float a = 0.37f * static_cast<float>(i);
+  return {std::cos(a), 0.15f * std::sin(3.0f * a), std::sin(a)};
+}
+
+void BM_Raycast24Parts(benchmark::State& state) {
+  engine::World world;
+  BuildParts(world, state.range(0) != 0);
+  engine::RaycastHit hit;
+  int i = 0, hits = 0;
+  for (auto _ : state) {
+    hits += Physics::Raycast({0, 0.5f, 0}, Direction(i++), hit, 10.0f) ? 1 : 0;
+    benchmark::DoNotOptimize(hit);
+  }
+  state.counters["hit_rate"] = static_cast<double>(hits) / static_cast<double>(i);
+  state.SetLabel(state.range(0) != 0 ? "parts on kinematic bodies" : "static parts");
+}
+BENCHMARK(BM_Raycast24Parts)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+
+void BM_RaycastBatch64(benchmark::State& state) {
+  engine::World world;
+  BuildParts(world, true);
+  engine::RaycastBatch batch(64);
+  int i = 0;
+  for (auto _ : state) {
+    for (engine::RaycastCommand& c : batch.commands()) c = {{0, 0.5f, 0}, Direction(i++), 10.0f};
+    batch.Schedule().Complete();
+    benchmark::DoNotOptimize(batch.hits().data());
+  }
+  state.counters["ns_per_cast"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 64,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RaycastBatch64)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The same 64 casts one by one on the main thread, for comparison.
+void BM_Raycast64Single(benchmark::State& state) {
+  engine::World world;
+  BuildParts(world, true);
+  engine::RaycastHit hit;
+  int i = 0;
+  for (auto _ : state)
+    for (int k = 0; k < 64; ++k) {
+      Physics::Raycast({0, 0.5f, 0}, Direction(i++), hit, 10.0f);
+      benchmark::DoNotOptimize(hit);
+    }
+}
+BENCHMARK(BM_Raycast64Single)->Unit(benchmark::kMicrosecond);
+
+void BM_OverlapSphere(benchmark::State& state) {
+  engine::World world;
+  BuildParts(world, true);
+  std::vector<engine::Collider*> found;
+  size_t total = 0;
+  int i = 0;
+  for (auto _ : state) {
+    const glm::vec3 at = 4.0f * Direction(i++);
+    total += Physics::OverlapSphere(at, 0.6f, found);
+  }
+  state.counters["found_avg"] = static_cast<double>(total) / static_cast<double>(i);
+}
+BENCHMARK(BM_OverlapSphere)->Unit(benchmark::kNanosecond);
+
+// One fixed step with 50 dynamic bodies piled on the ground (after they have settled), with the
+// 24 kinematic body parts standing by.
+void BM_Step50Bodies(benchmark::State& state) {
+  engine::World world;
+  engine::Time::SetCaptureDeltaTime(1.0f / 60.0f);
+  engine::Time::SetFixedDeltaTime(1.0f / 60.0f);
+  BuildParts(world, true);
+  GameObject* ground = world.CreateObject("ground");
+  ground->transform().SetPosition({0, -0.5f, 0});
+  ground->AddComponent<engine::BoxCollider>()->size = {40, 1, 40};
+  for (int i = 0; i < 50; ++i) {
+    GameObject* o = world.CreateObject("crate");
+    o->transform().SetPosition({0.8f * static_cast<float>(i % 5) - 1.6f,
+                                0.5f + 1.1f * static_cast<float>(i / 10),
+                                0.8f * static_cast<float>((i / 5) % 2)});
+    if (i % 2 == 0) {
+      o->AddComponent<engine::BoxCollider>()->size = glm::vec3(0.6f);
+    } else {
+      o->AddComponent<engine::SphereCollider>()->radius = 0.3f;
+    }
+    o->AddComponent<engine::Rigidbody>();
+  }
+  world.StepFrames(static_cast<int>(state.range(0)));
+  for (auto _ : state) world.Step();
+}
+BENCHMARK(BM_Step50Bodies)->Arg(240)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,348 @@
+// One fixed step: Bullet's step, writing dynamic bodies back, finding trigger and collision
+// pairs, and telling listeners.
+
+#include <algorithm>
+
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/physics_listener.h"
+#include "engine/physics/physics_scene.h"
+
+namespace engine::detail {
+namespace {
+
+// Bullet keeps contact points a little apart before it drops them; closer than this counts as
+// touching, so a resting body keeps its collision pair.
+constexpr float kContactSlop = 0.01f;
+// Broadphase boxes may be a rounding error smaller than the shapes (see physics_queries.cpp).
+constexpr float kBroadphaseSlop = 0.01f;
+
+// Only asks whether two shapes touch; Bullet's algorithms report points through this.
+struct OverlapResult : btManifoldResult {
+  using btManifoldResult::btManifoldResult;
+  void addContactPoint(const btVector3& /*normal*/, const btVector3& /*point*/,
+                       btScalar depth) override {
+    if (depth <= 0.0f) touching = true;
+  }
+  bool touching = false;
+};
+
+struct CollectObjects : btBroadphaseAabbCallback {
+  explicit CollectObjects(std::vector<const btCollisionObject*>& o) : out(o) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+  std::vector<const btCollisionObject*>& out;
+};
+
+using Listeners = std::vector<std::pair<Ref<Component>, PhysicsListener*>>;
+
+void AddListeners(const GameObject& object, Listeners& out) {
+  for (const auto& c : object.components())
+    if (auto* l = dynamic_cast<PhysicsListener*>(c.get())) out.emplace_back(c.get(), l);
+}
+
+// Listeners of one side: the collider's object, then its body's object when that is another.
+Listeners ListenersOf(const Collider& collider, const Rigidbody* body) {
+  Listeners out;
+  AddListeners(collider.gameObject(), out);
+  if (body != nullptr && &body->gameObject() != &collider.gameObject())
+    AddListeners(body->gameObject(), out);
+  return out;
+}
+
+template <class Call>
+void Tell(const Listeners& listeners, Call&& call) {
+  for (const auto& [ref, listener] : listeners) {
+    Component* c = ref.Get();
+    // An object being deactivated or destroyed may still have components not yet disabled.
+    if (c == nullptr || !c->isActiveAndEnabled() || !c->gameObject().activeInHierarchy()) continue;
+    call(*listener);
+  }
+}
+
+// Pairs in `now` but not in `before` go to `added`, the reverse to `removed`, both to `kept`.
+void Diff(const std::vector<PairState>& before, const std::vector<PairState>& now,
+          std::vector<size_t>& added, std::vector<size_t>& removed, std::vector<size_t>& kept) {
+  size_t i = 0, j = 0;
+  while (i < before.size() || j < now.size()) {
+    if (j == now.size() || (i < before.size() && before[i] < now[j])) {
+      removed.push_back(i++);
+    } else if (i == before.size() || now[j] < before[i]) {
+      added.push_back(j++);
+    } else {
+      kept.push_back(j);
+      ++i;
+      ++j;
+    }
+  }
+}
+
+Event MakeEvent(EventKind kind, const PairState& pair) {
+  Event e;
+  e.kind = kind;
+  e.pair = pair;
+  return e;
+}
+
+}  // namespace
+
+void PhysicsScene::FixedStep(float dt) {
+  if (!(dt > 0.0f)) return;
+  Sync(true);
+  for (auto& b : bodies_)
+    if (b->body) b->preStepVelocity = b->body->getLinearVelocity();
+  world_->stepSimulation(dt, 0);
+  WriteBack();
+  Sync(false);  // followers of dynamic bodies (triggers, meshes) move with them
+
+  std::vector<PairState> triggers, collisions;
+  FindTriggerPairs(triggers);
+  FindCollisionPairs(collisions);
+
+  std::vector<Event> events;
+  std::vector<size_t> added, removed, kept;
+  Diff(triggerPairs_, triggers, added, removed, kept);
+  for (size_t i : removed) events.push_back(MakeEvent(EventKind::TriggerExit, triggerPairs_[i]));
+  for (size_t i : added) events.push_back(MakeEvent(EventKind::TriggerEnter, triggers[i]));
+  for (size_t i : kept) events.push_back(MakeEvent(EventKind::TriggerStay, triggers[i]));
+  added.clear();
+  removed.clear();
+  kept.clear();
+  Diff(collisionPairs_, collisions, added, removed, kept);
+  for (size_t i : removed)
+    events.push_back(MakeEvent(EventKind::CollisionExit, collisionPairs_[i]));
+  auto withContacts = [&](EventKind kind, size_t i) {
+    Event e = MakeEvent(kind, collisions[i]);
+    e.contactsBegin = pairContacts_[i].first;
+    e.contactsEnd = pairContacts_[i].second;
+    e.relativeVelocity = pairVelocity_[i];
+    events.push_back(std::move(e));
+  };
+  for (size_t i : added) withContacts(EventKind::CollisionEnter, i);
+  for (size_t i : kept) withContacts(EventKind::CollisionStay, i);
+
+  triggerPairs_ = std::move(triggers);
+  collisionPairs_ = std::move(collisions);
+  Deliver(events);
+}
+
+void PhysicsScene::WriteBack() {
+  // Parents first, so a child body's world pose is set after its parent has moved.
+  for (BodyRec* b : writeOrder_) {
+    if (!b->inWorld) continue;
+    const btTransform& frame = b->body->getWorldTransform();
+    const glm::quat rotation = ToGlm(frame.getRotation());
+    const glm::vec3 position = ToGlm(frame.getOrigin()) - rotation * b->com;
+    b->rb->transform().SetPositionAndRotation(position, rotation);
+    world_->updateSingleAabb(b->body.get());
+  }
+  // What the transforms read now is what the simulation wrote, not a teleport.
+  for (BodyRec* b : writeOrder_) {
+    if (b->inWorld) b->seen = ComposePose(b->rb->gameObject(), nullptr, nullptr);
+  }
+}
+
+PairState PhysicsScene::MakePair(const ColliderRec& a, const ColliderRec& b) const {
+  const ColliderRec& lo = a.order < b.order ? a : b;
+  const ColliderRec& hi = a.order < b.order ? b : a;
+  PairState p;
+  p.a = lo.order;
+  p.b = hi.order;
+  p.ca = lo.collider;
+  p.cb = hi.collider;
+  p.ba = lo.body != nullptr ? lo.body->rb : nullptr;
+  p.bb = hi.body != nullptr ? hi.body->rb : nullptr;
+  return p;
+}
+
+void PhysicsScene::FindTriggerPairs(std::vector<PairState>& out) {
+  std::vector<const btCollisionObject*> candidates;
+  CollectObjects collect(candidates);
+  for (const auto& up : colliders_) {
+    const ColliderRec& t = *up;
+    if (!t.isTrigger || !t.present || !t.inWorld) continue;
+    btVector3 min, max;
+    DimsAabb(t.dims, FrameOf(t), min, max);
+    const btVector3 slop(kBroadphaseSlop, kBroadphaseSlop, kBroadphaseSlop);
+    min -= slop;
+    max += slop;
+    candidates.clear();
+    broadphase_->aabbTest(min, max, collect);
+    for (const btCollisionObject* object : candidates) {
+      ForEachRecOf(object, [&](const ColliderRec& o) {
+        if (&o == &t || !o.present) return;
+        if (o.isTrigger && o.order < t.order) return;  // that trigger's own pass has it
+        if (t.body == nullptr && o.body == nullptr) return;
+        if (t.body != nullptr && t.body == o.body) return;
+        if (!LayersCollide(t.layer, o.layer)) return;
+        if (ShapesOverlap(t, o)) out.push_back(MakePair(t, o));
+      });
+    }
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end(),
+                        [](const PairState& x, const PairState& y) { return x.SameKey(y); }),
+            out.end());
+}
+
+bool PhysicsScene::ShapesOverlap(const ColliderRec& a, const ColliderRec& b) const {
+  const btTransform fa = FrameOf(a);
+  const btTransform fb = FrameOf(b);
+  const btCollisionObject* oa = a.inCompound ? a.body->body.get() : a.object.get();
+  const btCollisionObject* ob = b.inCompound ? b.body->body.get() : b.object.get();
+  const btCollisionObjectWrapper wa(nullptr, a.shape.get(), oa, fa, -1, -1);
+  const btCollisionObjectWrapper wb(nullptr, b.shape.get(), ob, fb, -1, -1);
+  btCollisionAlgorithm* algorithm =
+      dispatcher_->findAlgorithm(&wa, &wb, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
+  if (algorithm == nullptr) return false;
+  OverlapResult result(&wa, &wb);
+  algorithm->processCollision(&wa, &wb, world_->getDispatchInfo(), &result);
+  algorithm->~btCollisionAlgorithm();
+  dispatcher_->freeCollisionAlgorithm(algorithm);
+  return result.touching;
+}
+
+void PhysicsScene::FindCollisionPairs(std::vector<PairState>& out) {
+  struct Found {
+    const ColliderRec* a;
+    const ColliderRec* b;
+    RawContact contact;
+  };
+  auto recFor = [](const btCollisionObject* object, int index) -> const ColliderRec* {
+    if (object->getUserIndex() != static_cast<int>(RecKind::Body))
+      return static_cast<const ColliderRec*>(object->getUserPointer());
+    const auto* body = static_cast<const BodyRec*>(object->getUserPointer());
+    if (body->children.empty()) return nullptr;
+    // Compound contacts carry the child index; anything else means the body's first shape.
+    if (index >= 0 && static_cast<size_t>(index) < body->children.size())
+      return body->children[static_cast<size_t>(index)];
+    return body->children.front();
+  };
+  std::vector<Found> found;
+  const int manifolds = dispatcher_->getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    for (int j = 0; j < m->getNumContacts(); ++j) {
+      const btManifoldPoint& pt = m->getContactPoint(j);
+      if (pt.getDistance() > kContactSlop) continue;
+      const ColliderRec* r0 = recFor(m->getBody0(), pt.m_index0);
+      const ColliderRec* r1 = recFor(m->getBody1(), pt.m_index1);
+      if (r0 == nullptr || r1 == nullptr || r0 == r1 || r0->isTrigger || r1->isTrigger) continue;
+      const bool swap = r1->order < r0->order;
+      RawContact contact;
+      contact.point = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
+      // Bullet's normal points from body 1 towards body 0.
+      contact.normal = swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
+      contact.separation = pt.getDistance();
+      found.push_back({swap ? r1 : r0, swap ? r0 : r1, contact});
+    }
+  }
+  std::stable_sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
+    return x.a->order != y.a->order ? x.a->order < y.a->order : x.b->order < y.b->order;
+  });
+  contacts_.clear();
+  pairContacts_.clear();
+  pairVelocity_.clear();
+  auto velocityOf = [](const ColliderRec* r) {
+    return r->body != nullptr ? r->body->preStepVelocity : btVector3(0, 0, 0);
+  };
+  for (size_t i = 0; i < found.size();) {
+    const size_t begin = contacts_.size();
+    size_t j = i;
+    for (; j < found.size() && found[j].a == found[i].a && found[j].b == found[i].b; ++j)
+      contacts_.push_back(found[j].contact);
+    out.push_back(MakePair(*found[i].a, *found[i].b));
+    pairContacts_.emplace_back(begin, contacts_.size());
+    pairVelocity_.push_back(velocityOf(found[i].b) - velocityOf(found[i].a));
+    i = j;
+  }
+}
+
+void PhysicsScene::EndPairsOf(const ColliderRec& rec, std::vector<Event>& exits) {
+  auto end = [&](std::vector<PairState>& pairs, EventKind kind) {
+    for (const PairState& p : pairs)
+      if (p.a == rec.order || p.b == rec.order) exits.push_back(MakeEvent(kind, p));
+    std::erase_if(pairs, [&](const PairState& p) { return p.a == rec.order || p.b == rec.order; });
+  };
+  end(triggerPairs_, EventKind::TriggerExit);
+  end(collisionPairs_, EventKind::CollisionExit);
+}
+
+void PhysicsScene::Deliver(std::vector<Event>& events) {
+  if (events.empty()) return;
+  const bool outer = !delivering_;
+  delivering_ = true;
+  for (const Event& e : events) DeliverOne(e);
+  if (outer) {
+    // Colliders that left during the callbacks end their pairs after this step's news.
+    while (!queuedExits_.empty()) {
+      std::vector<Event> queued = std::move(queuedExits_);
+      queuedExits_.clear();
+      for (const Event& e : queued) DeliverOne(e);
+    }
+    delivering_ = false;
+  }
+}
+
+void PhysicsScene::DeliverOne(const Event& e) {
+  Collider* a = e.pair.ca.Get();
+  Collider* b = e.pair.cb.Get();
+  if (a == nullptr || b == nullptr) return;
+  const Listeners la = ListenersOf(*a, e.pair.ba.Get());
+  const Listeners lb = ListenersOf(*b, e.pair.bb.Get());
+  using TriggerCall = void (PhysicsListener::*)(Collider&);
+  using CollisionCall = void (PhysicsListener::*)(const Collision&);
+  TriggerCall trigger = nullptr;
+  CollisionCall collision = nullptr;
+  switch (e.kind) {
+    case EventKind::TriggerEnter:
+      trigger = &PhysicsListener::OnTriggerEnter;
+      break;
+    case EventKind::TriggerStay:
+      trigger = &PhysicsListener::OnTriggerStay;
+      break;
+    case EventKind::TriggerExit:
+      trigger = &PhysicsListener::OnTriggerExit;
+      break;
+    case EventKind::CollisionEnter:
+      collision = &PhysicsListener::OnCollisionEnter;
+      break;
+    case EventKind::CollisionStay:
+      collision = &PhysicsListener::OnCollisionStay;
+      break;
+    case EventKind::CollisionExit:
+      collision = &PhysicsListener::OnCollisionExit;
+      break;
+  }
+  if (trigger != nullptr) {
+    Tell(la, [&](PhysicsListener& l) { (l.*trigger)(*b); });
+    Tell(lb, [&](PhysicsListener& l) { (l.*trigger)(*a); });
+    return;
+  }
+  const Collision forA = ViewOf(e, *a, *b, e.pair.bb.Get(), 1.0f);
+  const Collision forB = ViewOf(e, *b, *a, e.pair.ba.Get(), -1.0f);
+  Tell(la, [&](PhysicsListener& l) { (l.*collision)(forA); });
+  Tell(lb, [&](PhysicsListener& l) { (l.*collision)(forB); });
+}
+
+Collision PhysicsScene::ViewOf(const Event& e, Collider& self, Collider& other,
+                               Rigidbody* otherBody, float sign) const {
+  // Each side sees the other as `collider`, with normals pointing at itself.
+  Collision c;
+  c.collider = &other;
+  c.rigidbody = otherBody;
+  c.gameObject = &other.gameObject();
+  c.relativeVelocity = ToGlm(e.relativeVelocity) * sign;
+  for (size_t i = e.contactsBegin; i < e.contactsEnd; ++i) {
+    const RawContact& raw = contacts_[i];
+    c.contacts.push_back(
+        {ToGlm(raw.point), ToGlm(raw.normal) * sign, raw.separation, &self, &other});
+  }
+  return c;
+}
+
+}  // namespace engine::detail
