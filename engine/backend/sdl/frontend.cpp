@@ -73,6 +73,7 @@ struct Frontend::Impl {
   bool hooked = false;
   double renderSeconds = 0.0;
   bool closed = false;
+  int samples = 0;  // multisampling of the frame target
   bool captureWindow = false;
   std::vector<uint8_t> windowCapture;
   glm::ivec2 windowCaptureSize{0, 0};
@@ -139,6 +140,15 @@ bool Frontend::Impl::Open(const WindowOptions& opts) {
   SDL_GL_MakeCurrent(window, context);
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
 
+  samples = options.multisample;
+  if (samples < 0) {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer != nullptr ? renderer : "";
+    const bool software = name.find("llvmpipe") != std::string::npos ||
+                          name.find("softpipe") != std::string::npos ||
+                          name.find("Software") != std::string::npos;
+    samples = software ? 0 : 4;
+  }
   gl = std::make_unique<Gl>();
   if (!gl->scene.Open() || !gl->ui.Open()) return false;
   if (!gl->panelView.Open(window, context))
@@ -287,7 +297,7 @@ FrameTiming Frontend::Impl::Frame(float delta) {
 void Frontend::Impl::Render() {
   const double start = Seconds();
   const glm::ivec2 size = TargetSize();
-  if (!gl->target.Resize(size.x, size.y, options.multisample)) return;
+  if (!gl->target.Resize(size.x, size.y, samples)) return;
   gl->scene.Draw(world, gl->target);
   gl->ui.Draw(world, gl->target, options.logicalSize, gl->scene.textures());
   gl->target.Resolve();

@@ -30,8 +30,10 @@ struct WindowOptions {
   bool vsync = true;
   double maxFramesPerSecond = 60.0;  // 0: no cap (benchmarks, screenshots)
   bool hidden = false;               // never show the window (screenshots, benchmarks)
-  int multisample = 4;               // samples per pixel for smooth edges; 0 or 1: none
-  bool sound = true;                 // open the audio device (never for screenshots)
+  // Samples per pixel for smooth polygon edges; 0 or 1: none; -1: 4 on a graphics card, none on
+  // a software renderer (llvmpipe), where they cost four times the fill and much memory.
+  int multisample = -1;
+  bool sound = true;  // open the audio device (never for screenshots)
   // Wait for the GPU at the end of the render stage, so the render time includes its work
   // (benchmarks; it costs the overlap of CPU and GPU).
   bool timeGpu = false;
