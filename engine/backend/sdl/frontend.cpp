@@ -1,4 +1,5 @@
 #include "engine/backend/sdl/frontend.h"
+#include "engine/render/screen_capture.h"
 
 #include <SDL.h>
 
@@ -44,6 +45,7 @@ struct Frontend::Impl {
   bool PumpEvents();
   FrameTiming Frame(float delta);
   void Render();
+  void WriteRequestedCaptures();
   void Present();
   void HandlePointer(const SDL_Event& event);
   void PointerDown(glm::vec2 windowPoint);
@@ -303,6 +305,23 @@ void Frontend::Impl::Render() {
   gl->target.Resolve();
   if (options.timeGpu) glFinish();
   renderSeconds = Seconds() - start;
+  WriteRequestedCaptures();
+}
+
+void Frontend::Impl::WriteRequestedCaptures() {
+  auto* capture = world.TryService<ScreenCapture>();
+  if (capture == nullptr || capture->pending().empty()) return;
+  const FrameTarget& t = gl->target;
+  std::vector<uint8_t> pixels(static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4);
+  if (t.framebuffer() != 0) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, t.framebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, t.width(), t.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  }
+  for (const std::string& path : capture->TakeRequests())
+    if (!WritePng(path, t.width(), t.height(), pixels))
+      std::fprintf(stderr, "screenshot: could not write %s\n", path.c_str());
 }
 
 void Frontend::Impl::Present() {
