@@ -265,7 +265,9 @@ bool Frontend::Impl::PumpEvents() {
         continue;
       }
     }
-    const bool panelTook = gl->panelView.HandleEvent(e, panel);
+    const Ads* ads = world.TryService<Ads>();
+    const bool adShown = ads != nullptr && ads->pendingShow().has_value();
+    const bool panelTook = gl->panelView.HandleEvent(e, panel, adShown);
     const bool release = e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP;
     // A press the game saw is always released for it, even over the panel.
     if (panelTook && !(release && gamePressed)) continue;
@@ -279,7 +281,7 @@ bool Frontend::Impl::PumpEvents() {
 
 FrameTiming Frontend::Impl::Frame(float delta) {
   DebugPanel& panel = world.Service<DebugPanel>();
-  gl->panelView.ApplyPending(panel);
+  gl->panelView.ApplyPending(panel, world.TryService<Ads>());
   if (gesture.Advance(delta)) panel.Toggle();
 
   FrameTiming timing;
@@ -339,7 +341,7 @@ void Frontend::Impl::Present() {
                       vp.y + vp.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   }
-  gl->panelView.Draw(world.Service<DebugPanel>());
+  gl->panelView.Draw(world.Service<DebugPanel>(), world.TryService<Ads>());
   if (captureWindow) {
     captureWindow = false;
     windowCaptureSize = drawable;
@@ -414,6 +416,8 @@ int RunWindowed(World& world, const WindowOptions& options) {
   Frontend frontend(world);
   if (!frontend.Open(options)) return 1;
   const bool screenshot = !options.screenshotPath.empty();
+  // A player at the window answers the ad stand-in's placeholders; screenshots never wait.
+  if (!screenshot) world.Service<Ads>().SetAskPlayer(true);
   const int frames = screenshot ? std::max(options.frames, 1) : options.frames;
   const double target =
       screenshot || options.maxFramesPerSecond <= 0.0 ? 0.0 : 1.0 / options.maxFramesPerSecond;

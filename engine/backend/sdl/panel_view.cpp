@@ -36,10 +36,10 @@ bool PanelView::Open(SDL_Window* window, void* glContext) {
   return true;
 }
 
-bool PanelView::HandleEvent(const SDL_Event& event, const DebugPanel& panel) {
+bool PanelView::HandleEvent(const SDL_Event& event, const DebugPanel& panel, bool adShown) {
   if (!open_) return false;
   ImGui_ImplSDL2_ProcessEvent(&event);
-  if (!panel.visible()) return false;
+  if (!panel.visible() && !adShown) return false;
   const ImGuiIO& io = ImGui::GetIO();
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -67,11 +67,18 @@ bool PanelView::typing() const {
   return open_ && ImGui::GetIO().WantTextInput;
 }
 
-void PanelView::Draw(DebugPanel& panel) {
-  if (!open_ || !panel.visible()) return;
+void PanelView::Draw(DebugPanel& panel, const Ads* ads) {
+  const bool adShown = ads != nullptr && ads->pendingShow().has_value();
+  if (!open_ || (!panel.visible() && !adShown)) return;
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
+  if (adShown) DrawAdPlaceholder(*ads->pendingShow());
+  if (!panel.visible()) {
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    return;
+  }
 
   const ImGuiViewport* viewport = ImGui::GetMainViewport();
   ImGui::SetNextWindowPos(viewport->WorkPos, ImGuiCond_Always);
@@ -92,6 +99,28 @@ void PanelView::Draw(DebugPanel& panel) {
 
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void PanelView::DrawAdPlaceholder(const AdRequest& show) {
+  // A full-screen card standing in for the advertiser's video.
+  const ImGuiViewport* viewport = ImGui::GetMainViewport();
+  ImGui::SetNextWindowPos(viewport->WorkPos, ImGuiCond_Always);
+  ImGui::SetNextWindowSize(viewport->WorkSize, ImGuiCond_Always);
+  ImGui::SetNextWindowBgAlpha(0.95f);
+  const bool rewarded = show.kind == AdRequest::Kind::ShowRewarded;
+  if (ImGui::Begin("Advertisement", nullptr,
+                   ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
+                       ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings)) {
+    ImGui::TextUnformatted(rewarded ? "Rewarded video" : "Advertisement");
+    if (!show.placement.empty()) ImGui::TextUnformatted(show.placement.c_str());
+    ImGui::Spacing();
+    const ImVec2 button(viewport->WorkSize.x * 0.4f, 60.0f);
+    if (rewarded && ImGui::Button("Watch", button)) adAnswer_ = AdOutcome::Completed;
+    if (rewarded) ImGui::SameLine();
+    if (ImGui::Button("Close", button))
+      adAnswer_ = rewarded ? AdOutcome::ClosedEarly : AdOutcome::Completed;
+  }
+  ImGui::End();
 }
 
 void PanelView::DrawOption(const DebugOptionInfo& option) {
@@ -159,7 +188,9 @@ void PanelView::DrawOption(const DebugOptionInfo& option) {
   ImGui::PopID();
 }
 
-void PanelView::ApplyPending(DebugPanel& panel) {
+void PanelView::ApplyPending(DebugPanel& panel, Ads* ads) {
+  if (adAnswer_ && ads != nullptr) ads->AnswerShow(*adAnswer_);
+  adAnswer_.reset();
   const std::vector<Action> actions = std::move(pending_);
   pending_.clear();
   for (const Action& a : actions) {

@@ -6,10 +6,12 @@
 // the drawing: a setter or a button may reload the scene, which removes the very options the
 // drawing was walking.
 
+#include <optional>
 #include <variant>
 #include <vector>
 
 #include "engine/debugpanel/debug_panel.h"
+#include "engine/sdk/ads.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -25,12 +27,14 @@ class PanelView {
 
   // Needs the window's current GL context. False when Dear ImGui could not start.
   bool Open(SDL_Window* window, void* glContext);
-  // Every window event; true when the panel takes it (the game should not see it).
-  bool HandleEvent(const SDL_Event& event, const DebugPanel& panel);
-  // Draws the panel when it is visible, into the bound framebuffer.
-  void Draw(DebugPanel& panel);
-  // Applies what the tester did since the last call.
-  void ApplyPending(DebugPanel& panel);
+  // Every window event; true when the panel or the ad placeholder takes it (the game should
+  // not see it).
+  bool HandleEvent(const SDL_Event& event, const DebugPanel& panel, bool adShown = false);
+  // Draws the panel when it is visible, and the ad stand-in's placeholder while a show waits
+  // for the player, into the bound framebuffer.
+  void Draw(DebugPanel& panel, const Ads* ads = nullptr);
+  // Applies what the tester (or the player, on the ad placeholder) did since the last call.
+  void ApplyPending(DebugPanel& panel, Ads* ads = nullptr);
   // The pointer is over the panel (game input should go nowhere).
   [[nodiscard]] bool wantsPointer() const;
   [[nodiscard]] bool typing() const;
@@ -42,8 +46,10 @@ class PanelView {
     DebugValue value;
   };
   void DrawOption(const DebugOptionInfo& option);
+  void DrawAdPlaceholder(const AdRequest& show);
 
   std::vector<Action> pending_;
+  std::optional<AdOutcome> adAnswer_;
   bool open_ = false;
 };
 
