@@ -45,6 +45,9 @@ struct FadeCase {
   size_t playing;    // states with weight (a fading copy counts)
   int framesToFull;  // from the replay until idle is alone at full weight
 };
+void PrintTo(const FadeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FadeModeTest : public ClipPlayerTest, public ::testing::WithParamInterface<FadeCase> {};
 
@@ -306,6 +309,9 @@ struct EventCase {
   int frames;
   std::vector<std::string> expected;
 };
+void PrintTo(const EventCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ClipEventTest : public ClipPlayerTest, public ::testing::WithParamInterface<EventCase> {};
 
