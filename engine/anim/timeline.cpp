@@ -18,6 +18,11 @@ AnimationTrack& AnimationTrack::AddClip(float start, std::shared_ptr<const Clip>
   return *this;
 }
 
+AnimationTrack& AnimationTrack::AddClip(TimelineClip clip) {
+  clips.push_back(std::move(clip));
+  return *this;
+}
+
 ActivationTrack& ActivationTrack::AddRange(float start, float duration) {
   ranges.push_back({start, std::max(duration, 0.0f)});
   return *this;

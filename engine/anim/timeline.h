@@ -45,6 +45,8 @@ struct AnimationTrack {
   // Places a clip; a negative duration lasts the clip's own length at `speed`.
   AnimationTrack& AddClip(float start, std::shared_ptr<const Clip> clip, float duration = -1.0f,
                           float speed = 1.0f);
+  // Places a clip with every setting given (ease in and out, clip-in).
+  AnimationTrack& AddClip(TimelineClip clip);
 };
 
 enum class PostPlaybackState : uint8_t {
