@@ -16,6 +16,10 @@ constexpr float kMinLength = 1e-4f;
 
 constexpr float kWeightSnap = 1e-5f;
 
+// A state fading out below this weight is silent: it stops at once. Fades replanned by quick
+// successive Plays shrink old states geometrically and would otherwise linger for many frames.
+constexpr float kSilentWeight = 1e-3f;
+
 }  // namespace
 
 ClipPlayer::ClipPlayer() = default;
@@ -140,6 +144,7 @@ void ClipPlayer::Advance(float seconds) {
                                                  : std::max(s->weight_ - step, s->targetWeight_);
       // Rates are rounded: land on the target instead of a hair short of it.
       if (std::abs(s->weight_ - s->targetWeight_) < kWeightSnap) s->weight_ = s->targetWeight_;
+      if (s->targetWeight_ <= 0.0f && s->weight_ < kSilentWeight) s->weight_ = 0.0f;
     }
     if (s->weight_ <= 0.0f && s->targetWeight_ <= 0.0f) {
       s->weight_ = 0.0f;
