@@ -18,11 +18,11 @@
 #include "engine/core/component.h"
 #include "engine/physics/mesh_collider.h"
 #include "game/body/body_getter.h"
+#include "game/body/weapon_position_setter.h"
 
 namespace game {
 
 class BodyDataController;
-class WeaponPositionSetter;
 
 struct BakeMeshFields {
   bool onAwake = false;  // show the collider when enabled in the laboratory; allows ResetColor
