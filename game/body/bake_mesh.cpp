@@ -65,8 +65,9 @@ void BakeMesh::OnEnable() {
     renderer->SetBlendShapeWeight(1, 0.0f);
 }
 
+// Unsubscribes whether or not a game controller is still there: when a scene unloads, the
+// controller may go before the body, and a handler left on a static event would outlive its part.
 void BakeMesh::OnDisable() {
-  if (GameController::Instance() == nullptr) return;
   GameController::ToFightScene.UnsubscribeAll(this);
   Player::WeaponHide.UnsubscribeAll(this);
   Player::WeaponShow.UnsubscribeAll(this);
