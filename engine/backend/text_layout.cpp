@@ -1,5 +1,7 @@
 #include "engine/backend/text_layout.h"
 
+#include "engine/ui/text.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -114,44 +116,36 @@ struct Markup {
 
 // Applies the tag text[at..] if it is one; returns its length, or 0 when it is plain text.
 size_t ApplyTag(std::string_view text, size_t at, Markup& m, float baseSize) {
-  const size_t close = text.find('>', at + 1);
-  if (close == std::string_view::npos) return 0;
-  std::string_view body = text.substr(at + 1, close - at - 1);
-  const bool closing = !body.empty() && body.front() == '/';
-  if (closing) body.remove_prefix(1);
-  const size_t eq = body.find('=');
-  const std::string_view name = body.substr(0, eq);
-  const std::string_view value = eq == std::string_view::npos ? "" : body.substr(eq + 1);
-  if (closing && eq != std::string_view::npos) return 0;
-  const size_t length = close - at + 1;
-  if (name == "b") {
+  const std::optional<RichTextTag> tag = ParseRichTextTag(text, at);
+  if (!tag) return 0;
+  const bool closing = tag->closing;
+  if (tag->name == "b") {
     m.bold += closing ? (m.bold > 0 ? -1 : 0) : 1;
-  } else if (name == "i") {
+  } else if (tag->name == "i") {
     m.italic += closing ? (m.italic > 0 ? -1 : 0) : 1;
-  } else if (name == "size") {
+  } else if (tag->name == "size") {
     if (closing) {
       if (!m.sizes.empty()) m.sizes.pop_back();
     } else {
       float size = baseSize;
+      const std::string_view value = tag->value;
       const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
       (void)end;
       Style s;
       s.size = error == std::errc() && size > 0.0f ? size : baseSize;
       m.sizes.push_back(s);
     }
-  } else if (name == "color") {
+  } else if (tag->name == "color") {
     if (closing) {
       if (!m.colors.empty()) m.colors.pop_back();
     } else {
       Style s;
       s.size = baseSize;
-      s.hasColor = ParseColor(value, s.color);
+      s.hasColor = ParseColor(tag->value, s.color);
       m.colors.push_back(s);
     }
-  } else if (name != "material") {
-    return 0;
   }
-  return length;
+  return tag->length;  // <material=...> is understood and shows nothing
 }
 
 }  // namespace
