@@ -15,6 +15,7 @@ InputType InputManager::Type() {
 void InputManager::SetType(InputType type) {
   if (type == InputType::SLIDE) {
     isSelected = false;
+    if (engine::ScrollView* shelf = _scroller.Get()) shelf->SetTouchHandling(true);
     WeaponEnabled();
   }
   _type = type;

@@ -15,6 +15,7 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "game/frame/singleton.h"
 #include "game/lab/input_type.h"
 
@@ -23,10 +24,11 @@ namespace game {
 struct InputManagerFields {
   // Its integer value, taken as a float, is the reach of the tap's ray; it filters nothing.
   engine::LayerMask howerMask{1000u};
-  float offset = 0.5f;                    // drop threshold of a held tap, world units along x
-  engine::Ref<engine::Button> _button;    // the fight button
-  engine::Ref<engine::Button> _weapon;    // the weapon button
-  engine::Ref<engine::GameObject> swipe;  // the hints' swipe hint
+  float offset = 0.5f;                        // drop threshold of a held tap, world units along x
+  engine::Ref<engine::ScrollView> _scroller;  // the shelf's carousel; its elements are the slots
+  engine::Ref<engine::Button> _button;        // the fight button
+  engine::Ref<engine::Button> _weapon;        // the weapon button
+  engine::Ref<engine::GameObject> swipe;      // the hints' swipe hint
 };
 
 class InputManager : public Singleton<InputManager>, public InputManagerFields {
@@ -38,8 +40,8 @@ class InputManager : public Singleton<InputManager>, public InputManagerFields {
 
   // The mode of the scene's instance; NONE without one. Read every frame by the syringe.
   [[nodiscard]] static InputType Type();
-  // SLIDE first clears isSelected and makes the weapon button interactable; then the mode is
-  // stored.
+  // SLIDE first clears isSelected, switches the shelf's touch handling on and makes the weapon
+  // button interactable; then the mode is stored.
   void SetType(InputType type);
   [[nodiscard]] InputType type() const { return _type; }
 

@@ -42,13 +42,14 @@ engine::GameObject* AddLoadingScreen(engine::Image*& bar) {
 
 }  // namespace
 
-void BuildBoot(engine::Scene&, GameAssets&) {
+void BuildBoot(engine::Scene&, GameAssets& assets) {
   engine::World& w = engine::World::Current();
 
   w.CreateObject("Vesk")->AddComponent<Vesk>();
 
   auto* onLaunch = w.CreateObject("OnLaunch")->AddComponent<OnLaunch>();
   onLaunch->keepAlive = true;
+  onLaunch->bodyTemplate = assets.bodyTemplate.get();
 
   auto* audio = w.CreateObject("AudioManager")->AddComponent<AudioManager>();
   audio->keepAlive = true;

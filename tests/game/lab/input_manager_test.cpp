@@ -15,7 +15,9 @@ class InputManagerTest : public ::testing::Test {
     auto& w = h.world();
     fight = w.CreateObject("Fight")->AddComponent<engine::Button>();
     weapon = w.CreateObject("Weapon")->AddComponent<engine::Button>();
+    shelf = w.CreateObject("Shelf")->AddComponent<engine::ScrollView>();
     input = w.CreateObject("Input")->AddComponent<InputManager>();
+    input->_scroller = shelf;
     input->_button = fight;
     input->_weapon = weapon;
     h.Frame();
@@ -24,6 +26,7 @@ class InputManagerTest : public ::testing::Test {
   engine::testing::Harness h;
   engine::Button* fight = nullptr;
   engine::Button* weapon = nullptr;
+  engine::ScrollView* shelf = nullptr;
   InputManager* input = nullptr;
 };
 
@@ -32,21 +35,23 @@ TEST_F(InputManagerTest, TheSceneStartsOnTheShelf) {
   EXPECT_EQ(InputManager::Instance(), input);
 }
 
-// Only the return to the shelf clears the potion flag and frees the weapon button.
-TEST_F(InputManagerTest, ReturningToTheShelfClearsTheSelectionAndFreesTheWeapon) {
+// Only the return to the shelf clears the potion flag, lets the shelf scroll and frees the
+// weapon button.
+TEST_F(InputManagerTest, ReturningToTheShelfClearsTheSelectionAndFreesTheShelfAndWeapon) {
   struct Case {
     InputType to;
-    bool selectedAfter;
-    bool weaponAfter;
+    bool freed;
   };
-  for (const Case c : {Case{InputType::NONE, true, false}, Case{InputType::INJECTION, true, false},
-                       Case{InputType::SLIDE, false, true}}) {
+  for (const Case c : {Case{InputType::NONE, false}, Case{InputType::INJECTION, false},
+                       Case{InputType::SLIDE, true}}) {
     input->isSelected = true;
     weapon->interactable = false;
+    shelf->SetTouchHandling(false);
     input->SetType(c.to);
     EXPECT_EQ(InputManager::Type(), c.to);
-    EXPECT_EQ(input->isSelected, c.selectedAfter) << static_cast<int>(c.to);
-    EXPECT_EQ(weapon->interactable, c.weaponAfter) << static_cast<int>(c.to);
+    EXPECT_EQ(input->isSelected, !c.freed) << static_cast<int>(c.to);
+    EXPECT_EQ(weapon->interactable, c.freed) << static_cast<int>(c.to);
+    EXPECT_EQ(shelf->touchHandling(), c.freed) << static_cast<int>(c.to);
   }
 }
 
