@@ -1,6 +1,8 @@
 #include "game/fight/black_panther.h"
 
+#include "engine/core/game_object.h"
 #include "engine/render/render_tweens.h"
+#include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 
 namespace game {
@@ -9,6 +11,12 @@ namespace {
 constexpr const char* kThreshold = "_Threshold";
 
 }  // namespace
+
+void BlackPanther::Awake() {
+  auto* renderer = gameObject().GetComponent<engine::Renderer>();
+  if (renderer == nullptr || renderer->sharedMaterials.size() < 2) return;
+  materials = renderer->materials();
+}
 
 void BlackPanther::Start() {
   if (materials.size() < 2) return;

@@ -19,6 +19,9 @@ class BlackPanther : public engine::Behaviour<BlackPanther>, public BlackPanther
  public:
   using Fields = BlackPantherFields;
 
+  // A suit with a renderer dissolves its renderer's own copies of the materials: a copied
+  // body shares the materials of the body it was copied from, whose suit must stay as it is.
+  void Awake() override;
   // Hides the suit: "_Threshold" 1 on the first two materials.
   void Start() override;
   // Dissolves the suit in over `duration`; bound to the black-panther move's signal.

@@ -1,0 +1,234 @@
+#include "game/art/fight_rig.h"
+
+#include <string>
+
+#include "engine/anim/animation_event_receiver.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/clip_player.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "game/art/fight_clips.h"
+#include "game/art/fight_meshes.h"
+#include "game/art/fight_rig_layout.h"
+#include "game/body/body_data_controller.h"
+#include "game/fight/attack.h"
+#include "game/fight/black_panther.h"
+#include "game/fight/follower_late.h"
+#include "game/fight/get_hit.h"
+
+namespace game::art {
+namespace {
+
+engine::GameObject* AddHitbox(engine::GameObject& model, const char* name, const glm::vec3& rest,
+                              float radius, engine::GameObject* impact) {
+  engine::GameObject* limb = model.AddChild(name);
+  limb->transform().SetLocalPosition(rest);
+  auto* attack = limb->AddComponent<Attack>();
+  attack->radius = radius;
+  attack->_hitParticle = impact;
+  limb->SetActive(false);
+  return limb;
+}
+
+template <class C>
+C* AddHurtbox(engine::GameObject& model, const char* name, const glm::vec3& center, HitPart part) {
+  engine::GameObject* box = model.AddChild(name);
+  box->transform().SetLocalPosition(center);
+  auto* collider = box->AddComponent<C>();
+  collider->isTrigger = true;
+  box->AddComponent<GetHit>()->_hitPart = part;
+  return collider;
+}
+
+engine::ParticleSystem* AddEffect(engine::GameObject& model, const char* name, const glm::vec3& at,
+                                  const glm::vec4& color, bool looping, bool active) {
+  engine::GameObject* object = model.AddChild(name);
+  object->transform().SetLocalPosition(at);
+  auto* particles = object->AddComponent<engine::ParticleSystem>();
+  particles->looping = looping;
+  particles->playOnAwake = active;
+  particles->duration = looping ? 1.0f : 0.3f;
+  particles->startLifetime = {0.3f, 0.6f};
+  particles->startSpeed = {1.5f, 3.0f};
+  particles->startSize = {0.05f, 0.12f};
+  particles->startColor = color;
+  particles->shape = engine::ParticleShape::Sphere;
+  particles->shapeRadius = 0.1f;
+  particles->rateOverTime = looping ? 20.0f : 0.0f;
+  if (!looping) particles->bursts = {{0.0f, 16}};
+  particles->maxParticles = 64;
+  particles->material = std::make_shared<engine::Material>("Particle", name);
+  object->SetActive(active);
+  return particles;
+}
+
+void AddSuit(engine::GameObject& model, engine::AnimationEventReceiver& receiver) {
+  engine::GameObject* suit = model.AddChild(rig::kSuit);
+  suit->AddComponent<engine::MeshFilter>()->sharedMesh =
+      FightMeshBuilder()
+          .Box(rig::kBodyCenter, rig::kBodySize * 0.56f, {0.08f, 0.08f, 0.1f, 1.0f})
+          .Box(rig::kLegsCenter, rig::kLegsSize * 0.56f, {0.08f, 0.08f, 0.1f, 1.0f})
+          .Build("PantherSuit");
+  auto* renderer = suit->AddComponent<engine::MeshRenderer>();
+  auto cloth = std::make_shared<engine::Material>("Dissolve", "PantherCloth");
+  auto trim = std::make_shared<engine::Material>("Dissolve", "PantherTrim");
+  trim->SetColor({0.6f, 0.5f, 0.9f, 1.0f});
+  renderer->SetSharedMaterials({cloth, trim});
+  auto* panther = suit->AddComponent<BlackPanther>();
+  panther->materials = {cloth, trim};
+  panther->duration = 0.8f;
+  receiver.events.Bind(kSuitEvent, panther, &BlackPanther::Suit);
+}
+
+void BindEvents(engine::AnimationEventReceiver& receiver, CharacterAnimate& animate) {
+  engine::EventBindings& e = receiver.events;
+  e.Bind(kActiveRightHand, &animate, &CharacterAnimate::ActiveRightHand);
+  e.Bind(kActiveLeftHand, &animate, &CharacterAnimate::ActiveLeftHand);
+  e.Bind(kActiveRightLeg, &animate, &CharacterAnimate::ActiveRightLeg);
+  e.Bind(kActiveLeftLeg, &animate, &CharacterAnimate::ActiveLeftLeg);
+  e.Bind(kActiveHands, &animate, &CharacterAnimate::ActiveHands);
+  e.Bind(kHideHitboxes, &animate, &CharacterAnimate::Hide);
+  e.Bind(kDodgeEvent, &animate, static_cast<void (CharacterAnimate::*)(bool)>(&CharacterAnimate::Dodge));
+}
+
+void SetClips(CharacterAnimate& a) {
+  const FighterClips& c = FighterClipSet();
+  a._BeginIdle = c.beginIdle;
+  a._Idle = c.idle;
+  a._Taunt = c.taunt;
+  a._Run = c.run;
+  a._Run1 = c.run1;
+  a._Run2 = c.run2;
+  a._Knocked = c.knocked;
+  a._Win = c.win;
+  a._Punch = c.punch;
+  a._PunchSpiderman = c.punchSpiderman;
+  a._PunchBunny = c.punchBunny;
+  a._WeaponAttack1 = c.weaponAttack1;
+  a._WeaponAttack2 = c.weaponAttack2;
+  a._Kick = c.kick;
+  a._KickZebra = c.kickZebra;
+  a._Dodge = c.dodge;
+  a._HeadHit = c.headHit;
+  a._BellyHit = c.bellyHit;
+  a._LegHit = c.legHit;
+  a._Ironman = c.ironman;
+  a._BlackPantherp = c.blackPanther;
+}
+
+std::shared_ptr<const engine::Clip> Pose(const char* name, float length, const glm::vec3& euler,
+                                         const glm::vec3& fistR) {
+  auto clip = std::make_shared<engine::Clip>(name, length);
+  clip->AddEulerCurve("", {{0.0f, glm::vec3(0.0f)}, {0.2f * length, euler}, {length, euler}});
+  clip->AddPositionCurve(rig::kFistR, {{0.0f, rig::kFistRRest}, {0.3f * length, fistR}});
+  return clip;
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::AnimatorController> FightAnimatorController() {
+  static const std::shared_ptr<const engine::AnimatorController> kController = [] {
+    auto c = std::make_shared<engine::AnimatorController>("Fighter");
+    c->AddState("Idle", 1.0f, true);
+    c->AddState("Hold", Pose("Hold", 1.0f, {0, 0, 0}, {0.2f, 1.2f, 0.8f}));
+    c->AddState("ShortFail", Pose("ShortFail", 1.0f, {-25, 0, 10}, rig::kFistRRest));
+    c->AddState("AttackLongHand", Pose("AttackLongHand", 0.6f, {10, -20, 0}, {0.1f, 1.4f, 0.9f}));
+    c->AddState("AttackShort", Pose("AttackShort", 0.6f, {15, 0, 0}, {0.1f, 1.0f, 0.7f}));
+    c->AddState("Attack", Pose("Attack", 0.6f, {10, -15, 0}, {0.1f, 1.2f, 0.8f}));
+    c->AddState("Hit", Pose("Hit", 0.4f, {-20, 0, 0}, rig::kFistRRest));
+    c->SetDefaultState("Idle");
+    c->AddInt("ATTACK");
+    c->AddBool("HIT");
+    c->AddBool("HOLD");
+    c->AddBool("SHORTFAIL");
+    using Mode = engine::AnimatorConditionMode;
+    const auto when = [&](const char* to, Mode mode, const char* parameter, float threshold) {
+      engine::AnimatorTransition t;
+      t.to = to;
+      t.conditions = {{mode, parameter, threshold}};
+      c->AddTransition(t);
+    };
+    const auto back = [&](const char* from, Mode mode, const char* parameter, float threshold) {
+      engine::AnimatorTransition t;
+      t.from = from;
+      t.to = "Idle";
+      t.conditions = {{mode, parameter, threshold}};
+      c->AddTransition(t);
+    };
+    when("Hold", Mode::If, "HOLD", 0.0f);
+    back("Hold", Mode::IfNot, "HOLD", 0.0f);
+    when("ShortFail", Mode::If, "SHORTFAIL", 0.0f);
+    back("ShortFail", Mode::IfNot, "SHORTFAIL", 0.0f);
+    when("AttackShort", Mode::Equals, "ATTACK", 1.0f);
+    when("AttackLongHand", Mode::Equals, "ATTACK", 2.0f);
+    when("Attack", Mode::Equals, "ATTACK", 3.0f);
+    for (const char* attack : {"AttackShort", "AttackLongHand", "Attack"})
+      back(attack, Mode::Equals, "ATTACK", 0.0f);
+    when("Hit", Mode::If, "HIT", 0.0f);
+    back("Hit", Mode::IfNot, "HIT", 0.0f);
+    return c;
+  }();
+  return kController;
+}
+
+CharacterAnimate* AddFightRig(BodyDataController& body, const FightRigSettings& settings) {
+  if (body.transform().childCount() == 0) return nullptr;
+  engine::GameObject& model = body.transform().GetChild(0).gameObject();
+  if (auto* existing = model.GetComponent<CharacterAnimate>()) return existing;
+
+  if (auto* animator = model.GetComponent<engine::Animator>())
+    animator->runtimeAnimatorController = FightAnimatorController();
+  model.AddComponent<engine::ClipPlayer>();
+  auto* receiver = model.AddComponent<engine::AnimationEventReceiver>();
+  auto* ragdoll = model.AddComponent<engine::Rigidbody>();
+  ragdoll->isKinematic = true;
+  ragdoll->mass = 40.0f;
+  auto* shape = model.AddComponent<engine::BoxCollider>();
+  shape->center = rig::kRagdollCenter;
+  shape->size = rig::kRagdollSize;
+  auto* hips = model.AddComponent<FollowerLate>();
+  auto* animate = model.AddComponent<CharacterAnimate>();
+  SetClips(*animate);
+  BindEvents(*receiver, *animate);
+
+  engine::ParticleSystem* impact =
+      AddEffect(model, "Impact", rig::kBodyCenter, {1.0f, 0.9f, 0.4f, 1.0f}, false, true);
+  impact->playOnAwake = false;
+  animate->_Lefthand = AddHitbox(model, rig::kFistL, rig::kFistLRest, settings.hitRadius, &impact->gameObject());
+  animate->_RightHand = AddHitbox(model, rig::kFistR, rig::kFistRRest, settings.hitRadius, &impact->gameObject());
+  animate->_LeftLeg = AddHitbox(model, rig::kFootL, rig::kFootLRest, settings.hitRadius, &impact->gameObject());
+  animate->_RightLeg = AddHitbox(model, rig::kFootR, rig::kFootRRest, settings.hitRadius, &impact->gameObject());
+  // Creation order is the order overlaps report them in: a sphere touching head and body
+  // lands on the head.
+  auto* head = AddHurtbox<engine::SphereCollider>(model, rig::kHurtHead, rig::kHeadCenter, HitPart::HEAD);
+  head->radius = rig::kHeadRadius;
+  auto* torso = AddHurtbox<engine::BoxCollider>(model, rig::kHurtBody, rig::kBodyCenter, HitPart::BODY);
+  torso->size = rig::kBodySize;
+  auto* legs = AddHurtbox<engine::BoxCollider>(model, rig::kHurtLegs, rig::kLegsCenter, HitPart::LEG);
+  legs->size = rig::kLegsSize;
+  animate->_head = head;
+  animate->_body = torso;
+  animate->_leg = legs;
+
+  animate->_HitParticle =
+      &AddEffect(model, rig::kHitEffect, rig::kHeadCenter, {1.0f, 0.3f, 0.2f, 1.0f}, false, false)
+           ->gameObject();
+  animate->_StunnedParticle =
+      &AddEffect(model, rig::kStunned, rig::kStunnedAt, {1.0f, 0.95f, 0.3f, 1.0f}, true, false)
+           ->gameObject();
+  engine::ParticleSystem* fever =
+      AddEffect(model, rig::kFever, rig::kBodyCenter, {1.0f, 0.5f, 0.1f, 1.0f}, true, true);
+  fever->playOnAwake = false;
+  animate->_feverParticle = {fever};
+  animate->_hand = animate->_RightHand;
+  animate->_hipsFollower = hips;
+  animate->_rigidbodies = {ragdoll};
+  AddSuit(model, *receiver);
+  return animate;
+}
+
+}  // namespace game::art

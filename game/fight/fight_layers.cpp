@@ -1,0 +1,22 @@
+#include "game/fight/fight_layers.h"
+
+#include "engine/physics/layer_mask.h"
+
+namespace game {
+
+void FightLayers::Define() {
+  if (engine::LayerMask::NameToLayer("Player") < 0) engine::LayerMask::Define(kPlayerLayer, "Player");
+  if (engine::LayerMask::NameToLayer("Enemy") < 0) engine::LayerMask::Define(kEnemyLayer, "Enemy");
+}
+
+int FightLayers::HurtboxLayer(bool playerSide) {
+  Define();
+  return engine::LayerMask::NameToLayer(playerSide ? "Player" : "Enemy");
+}
+
+uint32_t FightLayers::StrikeMask(bool playerSide) {
+  Define();
+  return engine::LayerMask::GetMask({playerSide ? "Enemy" : "Player"});
+}
+
+}  // namespace game
