@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/core/world.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/store/store.h"
+#include "engine/time/time.h"
 #include "game/art/body_meshes.h"
 #include "game/body/bake_mesh.h"
 #include "game/body/body_data_controller.h"
@@ -17,6 +20,9 @@
 #include "game/body/material_changer.h"
 #include "game/body/mutant_parts.h"
 #include "game/body/weapon_position_setter.h"
+#include "game/frame/game_controller.h"
+#include "game/frame/on_launch.h"
+#include "game/scenes/scenes.h"
 
 namespace {
 
@@ -129,6 +135,33 @@ TEST(BodyTemplate, FullWeightsShrinkAPartAwayAndPullAHeadsFeaturesIn) {
   head->ApplyBlendShapes({0.0f, 100.0f}, posed);
   posed.RecalculateBounds();
   EXPECT_LT(posed.bounds().size().y, 0.05f * head->bounds().size().y);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BodyTemplate, TheBootScenesHolderCarriesItAndTheGameplayScenesGetThePartRecords) {
+  engine::SetStore(std::make_unique<engine::MemoryStore>());
+  game::scenes::GameAssets assets;
+  engine::World world;
+  engine::Time::SetCaptureDeltaTime(engine::Time::kDefaultCaptureDeltaTime);
+  game::scenes::RegisterScenes(world, assets);
+  world.LoadSceneNow(0);
+  ASSERT_NE(game::OnLaunch::Instance(), nullptr);
+  const GameObject* body = game::OnLaunch::Instance()->GetChararacter();
+  ASSERT_NE(body, nullptr);
+  EXPECT_NE(body->GetComponent<game::BodyDataController>(), nullptr);
+
+  world.LoadSceneNow(game::GameController::kLaboratoryScene);
+  const game::GameController* lab = game::GameController::Instance();
+  ASSERT_NE(lab, nullptr);
+  const auto& row = lab->_MutationsData[static_cast<size_t>(game::Index(game::MutatedParts::HULK))];
+  ASSERT_NE(row._Parts[2].Get(), nullptr);
+  EXPECT_EQ(row._Parts[2]->bodyType.animal, game::MutatedParts::HULK);
+  EXPECT_EQ(row._Parts[2]->bodyType.type, BodyType::ARMS);
+  EXPECT_EQ(row._Parts[2]->bodyType.damage,
+            assets.mutations.part(game::MutatedParts::HULK, BodyType::ARMS).damage);
 }
 
 }  // namespace
