@@ -1,0 +1,19 @@
+#include "game/presentation/animation_list_ui.h"
+
+#include "engine/core/game_object.h"
+#include "engine/tween/transform_tweens.h"
+
+namespace game {
+
+void AnimationListUI::Hide() {
+  for (const engine::Ref<engine::RectTransform>& element : _animations)
+    if (engine::RectTransform* rt = element.Get()) engine::DOScale(rt->transform(), kTo, kSeconds);
+}
+
+void AnimationListUI::OnDisable() {
+  if (_animations.empty()) return;
+  if (engine::RectTransform* first = _animations.front().Get())
+    engine::Tweens::Kill(&first->transform());
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "game/presentation/coin_data.h"
+
+#include <string>
+
+#include "engine/store/store.h"
+#include "game/frame/saved_values.h"
+
+namespace game {
+
+void CoinData::Awake() {
+  coin = engine::Store().GetInt(saved::kCoin, 0);
+  Show();
+}
+
+void CoinData::SetCoin(int data) {
+  coin -= data;
+  Show();
+  engine::Store().SetInt(saved::kCoin, coin);
+}
+
+void CoinData::Show() const {
+  if (engine::Text* label = _coin.Get()) label->text = std::to_string(coin);
+}
+
+}  // namespace game
