@@ -1,17 +1,274 @@
-// The fight scene: the runner course and the duel.
+// The fight scene: the level's surroundings, the two fighters on the road, the duel with its
+// finishing timelines, the fight interface and the way back after the result.
+//
+// Flow: the frame's start step applies the level's theme and, on a level without a run, starts
+// the duel at once; on a level with a run the player's tap to start does (the course itself
+// comes later and starts the same way). Starting moves the player to the duel spot and shows
+// the versus banner, which opens the duel a second later. The opponent's fall opens the tap
+// phase; the result reaches the frame through the duel, and the frame's win and loss channels
+// lead to the way back: the cut-out transition after a win (where the win screen will stand),
+// the lose panel after a loss.
 
+#include "game/scenes/fight_scene.h"
+
+#include <cmath>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/anim/clip.h"
+#include "engine/anim/playable_director.h"
+#include "engine/anim/signal_receiver.h"
+#include "engine/camera/camera_brain.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/world.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
+#include "game/art/fight_environment.h"
+#include "game/art/fight_rig.h"
+#include "game/art/fight_timelines.h"
+#include "game/body/body_data_controller.h"
+#include "game/fight/battle.h"
+#include "game/fight/character.h"
+#include "game/fight/enemy_damage.h"
+#include "game/fight/fight_controller.h"
+#include "game/fight/fight_layers.h"
+#include "game/fight/fighter_rules.h"
+#include "game/fight/follower_late.h"
+#include "game/fight/opponent_bodies.h"
 #include "game/frame/game_controller.h"
+#include "game/frame/game_event.h"
 #include "game/progression/tournament_battle.h"
+#include "game/scenes/fight_ui_build.h"
 #include "game/scenes/scenes.h"
 
 namespace game::scenes {
+namespace {
 
-void BuildFight(engine::Scene&, GameAssets& assets) {
+// The fighters stand this far either side of the road's centre, facing each other along x:
+// close enough that a full-grown fighter's blows reach the other's hurtboxes.
+constexpr float kDuelHalfGap = 1.0f;
+constexpr glm::vec3 kDuelCentre{0.0f, 1.6f, 0.0f};
+
+glm::quat Yaw(float degrees) {
+  return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
+}
+
+engine::ParticleSystem* AddBurst(engine::GameObject& parent, const std::string& name,
+                                 const glm::vec3& at, const glm::vec4& color) {
+  engine::GameObject* object = parent.AddChild(name);
+  object->transform().SetLocalPosition(at);
+  auto* particles = object->AddComponent<engine::ParticleSystem>();
+  particles->looping = false;
+  particles->playOnAwake = false;
+  particles->duration = 0.4f;
+  particles->rateOverTime = 0.0f;
+  particles->bursts = {{0.0f, 20}};
+  particles->startLifetime = {0.3f, 0.6f};
+  particles->startSpeed = {1.0f, 3.0f};
+  particles->startSize = {0.05f, 0.12f};
+  particles->startColor = color;
+  particles->shape = engine::ParticleShape::Sphere;
+  particles->shapeRadius = 0.2f;
+  particles->maxParticles = 40;
+  particles->material = std::make_shared<engine::Material>("Particle", name);
+  return particles;
+}
+
+// A fighter on its spot, with the effects of a delayed hit and of the panther's defence, its
+// health bar, number and floating damage, and the layers its blows strike.
+Character* AddFighter(const std::string& name, CharacterType type, float x, float yaw,
+                      const FightDesign& design, const FighterUi& ui, CanvasController* hud) {
+  engine::GameObject* object = engine::World::Current().CreateObject(name);
+  object->transform().SetPositionAndRotation({x, 0.0f, 0.0f}, Yaw(yaw));
+  // The player's fighter seats the kept body on its first child.
+  object->AddChild("Seat");
+  auto* fighter = object->AddComponent<Character>();
+  fighter->type = type;
+  fighter->starPoint = design.enemies.starPoint;
+  fighter->_colors = design.tuning.healthColors;
+  fighter->_image = ui.healthFill;
+  fighter->_text = ui.healthNumber;
+  fighter->_textFloating = ui.damage;
+  fighter->_canvas = hud;
+  fighter->layerAttack = engine::LayerMask(FightLayers::StrikeMask(type != CharacterType::Enemy));
+  fighter->_hit = AddBurst(*object, "HeadHitFx", {0.0f, 1.45f, 0.0f}, {1.0f, 0.3f, 0.2f, 1.0f});
+  fighter->_hitBelly =
+      AddBurst(*object, "BellyHitFx", {0.0f, 1.0f, 0.0f}, {1.0f, 0.6f, 0.2f, 1.0f});
+  fighter->_defence = AddBurst(*object, "DefenceFx", {0.0f, 1.0f, 0.3f}, {0.6f, 0.5f, 0.9f, 1.0f});
+  return fighter;
+}
+
+// The duel's camera with its shake (the animator two finishing moves drive), and the closer
+// shot two moves cut to.
+struct FightCameras {
+  engine::Animator* shake = nullptr;
+  engine::GameObject* startCamera = nullptr;
+};
+
+std::shared_ptr<const engine::AnimatorController> ShakeController() {
+  static const std::shared_ptr<const engine::AnimatorController> kController = [] {
+    auto clip = std::make_shared<engine::Clip>("Shake", 0.6f);
+    clip->AddFloatCurve("", "noise.amplitudeGain", {{0.0f, 2.5f}, {0.6f, 0.0f}});
+    auto c = std::make_shared<engine::AnimatorController>("CameraShake");
+    c->AddState("Still", 1.0f, true);
+    c->AddState("Shake", clip);
+    c->SetDefaultState("Still");
+    return c;
+  }();
+  return kController;
+}
+
+FightCameras AddCameras() {
   engine::World& w = engine::World::Current();
+  engine::GameObject* mainCamera = AddMainCamera();
+  mainCamera->AddComponent<engine::CameraBrain>();
+  engine::GameObject* centre = w.CreateObject("DuelCentre");
+  centre->transform().SetPosition(kDuelCentre);
+
+  FightCameras cameras;
+  engine::GameObject* fight = w.CreateObject("FightCamera");
+  fight->transform().SetPosition({0.0f, 2.6f, -7.5f});
+  auto* shot = fight->AddComponent<engine::VirtualCamera>();
+  shot->lookAt = centre;
+  shot->noise.profile = std::make_shared<engine::NoiseProfile>(engine::NoiseProfile::Shake());
+  shot->noise.amplitudeGain = 0.0f;
+  cameras.shake = fight->AddComponent<engine::Animator>();
+  cameras.shake->runtimeAnimatorController = ShakeController();
+
+  cameras.startCamera = w.CreateObject("StartCamera");
+  cameras.startCamera->transform().SetPosition({-3.2f, 2.0f, -3.6f});
+  auto* close = cameras.startCamera->AddComponent<engine::VirtualCamera>();
+  close->priority = 20;
+  close->lookAt = centre;
+  cameras.startCamera->SetActive(false);
+  return cameras;
+}
+
+// The eleven finishing timelines, each driving the duel's signal receiver through its "Battle"
+// stream; the fighters' streams are bound when a move starts.
+void AddFinishers(Battle& battle) {
+  engine::GameObject& root = battle.gameObject();
+  for (int i = 0; i < art::kFinisherTimelineCount; ++i) {
+    engine::GameObject* object = root.AddChild("Finisher" + std::to_string(i));
+    auto* director = object->AddComponent<engine::PlayableDirector>();
+    director->playableAsset = art::FinisherTimeline(i);
+    director->SetGenericBinding(art::kBattleStream, &root);
+    battle._playable.push_back(director);
+  }
+}
+
+void BindSignals(Battle& battle, Character& player, Character& enemy) {
+  auto* receiver = battle.gameObject().AddComponent<engine::SignalReceiver>();
+  engine::EventBindings& s = receiver->signals;
+  s.Bind(art::kSlowMotionSignal, &battle, &Battle::SlowMotion);
+  s.Bind(art::kStopSlowMotionSignal, &battle, &Battle::StopSlowMotion);
+  s.Bind(art::kSharkHeadSignal, &battle, &Battle::SharkHeadScale);
+  s.Bind(art::kHideHeadSignal, &battle, &Battle::HideHead);
+  s.Bind("PLAYERSHORT", &battle, &Battle::PLAYERSHORT);
+  s.Bind("ENEMYSHORT", &battle, &Battle::ENEMYSHORT);
+  // The throw releases the carried loser: the fighter the winner is not.
+  s.Bind(art::kForceSignal,
+         [duel = engine::Ref<Battle>(&battle), p = engine::Ref<Character>(&player),
+          e = engine::Ref<Character>(&enemy)](float force) {
+           const Battle* b = duel.Get();
+           if (b == nullptr) return;
+           Character* loser = b->winner() == CharacterType::Enemy ? p.Get() : e.Get();
+           if (loser == nullptr) return;
+           if (FollowerLate* hips = loser->GetHipsFollower()) hips->Force(force);
+         });
+}
+
+template <class F>
+void OnClick(engine::Button* button, engine::Ref<Character> fighter, F call) {
+  button->onClick.AddListener([fighter, call] {
+    if (Character* c = fighter.Get()) call(*c);
+  });
+}
+
+void BindButtons(const FightUi& ui, Character& player) {
+  const engine::Ref<Character> p(&player);
+  OnClick(ui.punch, p, [](Character& c) { c.Hit(); });
+  OnClick(ui.kick, p, [](Character& c) { c.Kick(); });
+  OnClick(ui.dodge, p, [](Character& c) { c.Dodge(); });
+}
+
+// The start of the duel, heard from a level without a run and (until the course exists) from
+// the start of the run: the player goes to the duel spot and the versus banner shows. Runs once.
+void BindStart(LevelManagement& level, const FightUi& ui, Character& player) {
+  const auto start = [versus = engine::Ref<engine::GameObject>(&ui.versus->gameObject()),
+                      prompt = engine::Ref<engine::GameObject>(ui.tapToStart),
+                      fighter = engine::Ref<Character>(&player)] {
+    engine::GameObject* banner = versus.Get();
+    if (banner == nullptr || banner->activeSelf()) return;
+    if (engine::GameObject* p = prompt.Get()) p->SetActive(false);
+    if (Character* c = fighter.Get()) c->Tutorial();
+    banner->SetActive(true);
+  };
+  level._Tutorial.AddListener(start);
+  level._start.AddListener(start);
+}
+
+// The frame's result channels: after a win the transition closes and leads back (the win
+// screen will stand before it); after a loss the lose panel shows.
+void BindResult(GameAssets& assets, GameController& controller, const FightUi& ui,
+                CutOut& transition) {
+  engine::World& w = engine::World::Current();
+  auto* win = w.CreateObject("WinScreen")->AddComponent<GameEventListener>();
+  win->_gameEvent = &assets.winEvent;
+  win->_onRaised.AddListener(&transition, &CutOut::DoTransit);
+
+  auto* lose = w.CreateObject("LoseListener")->AddComponent<GameEventListener>();
+  lose->_gameEvent = &assets.loseEvent;
+  lose->_onRaised.AddListener([panel = engine::Ref<engine::GameObject>(ui.losePanel)] {
+    if (engine::GameObject* p = panel.Get()) p->SetActive(true);
+  });
+  ui.loseContinue->onClick.AddListener(&controller, &GameController::RefreshLose);
+}
+
+template <class T>
+bool Keep(T& table, size_t need, const char* owner, const char* name, T fallback) {
+  if (CheckTableSize(owner, name, table.size(), need)) return true;
+  std::cerr << "fight scene: using the built-in " << owner << "." << name << "\n";
+  table = std::move(fallback);
+  return false;
+}
+
+}  // namespace
+
+FightDesign LoadFightDesign() {
+  FightDesign design;
+  design.enemies = LoadEnemyTables(FightDataPath("enemies.json"));
+  design.tuning = LoadFightTuning(FightDataPath("fight.json"));
+  design.themes = LoadEnvironmentThemes(FightDataPath("environments.json"));
+  return design;
+}
+
+bool ValidateFightDesign(FightDesign& design) {
+  const EnemyTables defaults = DefaultEnemyTables();
+  bool ok = Keep(design.themes, LevelManagement::kThemeCount, "LevelManagement", "themes",
+                 DefaultEnvironmentThemes());
+  ok = Keep(design.enemies.starPoint, kStarPointRows, "Character", "starPoint",
+            defaults.starPoint) &&
+       ok;
+  ok = Keep(design.enemies.bodies, 1, "Character", "_bodyData", defaults.bodies) && ok;
+  ok = Keep(design.enemies.enemyData, 1, "EnemyDamage", "EnemyData", defaults.enemyData) && ok;
+  ok = Keep(design.tuning.healthColors, 2, "Character", "_colors",
+            DefaultFightTuning().healthColors) &&
+       ok;
+  return ok;
+}
+
+void BuildFightScene(GameAssets& assets, FightDesign design) {
+  ValidateFightDesign(design);
+  engine::World& w = engine::World::Current();
+  FightLayers::Define();
   engine::RenderSettings::SetSkybox(assets.sky);
-  AddMainCamera();
+  const FightCameras cameras = AddCameras();
 
   auto* controller = w.CreateObject("GameController")->AddComponent<GameController>();
   controller->_sceneType = SceneType::FIGHT;
@@ -20,14 +277,71 @@ void BuildFight(engine::Scene&, GameAssets& assets) {
   controller->gamePlay = &assets.gamePlay;
   controller->winEvent = &assets.winEvent;
   controller->loseEvent = &assets.loseEvent;
+  auto* tournament = w.CreateObject("TournamentBattle")->AddComponent<TournamentBattle>();
 
-  w.CreateObject("TournamentBattle")->AddComponent<TournamentBattle>();
+  // The body the laboratory kept gets its fight pieces before the fighters take or copy it.
+  if (BodyDataController* kept = Character::FindKeptBody())
+    art::AddFightRig(*kept, {design.tuning.hitRadius});
 
-  AddHeadsUpDisplay();
+  LevelManagement* level = art::BuildFightEnvironment(design.themes);
+  level->CheckDesign();
+
+  CanvasController* hud = AddHeadsUpDisplay();
+  const FightUi ui = BuildFightUi();
+
+  engine::GameObject* spot = w.CreateObject("DuelSpot");
+  spot->transform().SetPositionAndRotation({-kDuelHalfGap, 0.0f, 0.0f}, Yaw(90.0f));
+  Character* player = AddFighter("PlayerFighter", CharacterType::Player, -kDuelHalfGap, 90.0f,
+                                 design, ui.player, hud);
+  player->_body = &assets.playerBody;
+  player->tutorialPosition = spot;
+
+  Character* enemy =
+      AddFighter("EnemyFighter", CharacterType::Enemy, kDuelHalfGap, -90.0f, design, ui.enemy, hud);
+  auto* chooser = enemy->gameObject().AddComponent<FightController>();
+  chooser->attackTimeDelay = design.tuning.attackTimeDelay;
+  enemy->_fight = chooser;
+  auto* stats = w.CreateObject("EnemyDamage")->AddComponent<EnemyDamage>();
+  stats->EnemyData = design.enemies.enemyData;
+  enemy->_enemyDamageSetter = stats;
+  auto* opponents = w.CreateObject("OpponentBodies")->AddComponent<OpponentBodies>();
+  opponents->Build(design.enemies, assets.mutations.table());
+  enemy->_bodyData = opponents->bodies();
+  enemy->_enemyEasy = opponents->easy();
+  enemy->_tournamentBattle = tournament;
+
+  auto* battle = w.CreateObject("Battle")->AddComponent<Battle>();
+  battle->_player = player;
+  battle->_enemy = enemy;
+  battle->timeScale = design.tuning.timeScale;
+  battle->progressAdd = design.tuning.progressAdd;
+  battle->progress = ui.fever;
+  battle->_button = ui.controls;
+  battle->shake = cameras.shake;
+  battle->_StartCamera = cameras.startCamera;
+  battle->_TapTap = &ui.tapTap->gameObject();
+  player->_battle = battle;
+  enemy->_battle = battle;
+  AddFinishers(*battle);
+  BindSignals(*battle, *player, *enemy);
+  battle->CheckDesign();
+
+  ui.versus->_battle = battle;
+  ui.tapTap->OnEndEvent.AddListener(battle, &Battle::BattleBegin);
+  ui.tapTap->OnNoTap.AddListener(battle, &Battle::WithoutFatality);
+  BindButtons(ui, *player);
+  BindStart(*level, ui, *player);
+  ui.startButton->onClick.AddListener(controller, &GameController::StartGame);
+
   // After a win (the win screen's, or a tournament win's own) the transition leads back.
   CutOut* transition = AddTransition();
   transition->onComplete.AddListener(controller, &GameController::Refresh);
   controller->_cutOut = transition;
+  BindResult(assets, *controller, ui, *transition);
+}
+
+void BuildFight(engine::Scene&, GameAssets& assets) {
+  BuildFightScene(assets, LoadFightDesign());
 }
 
 }  // namespace game::scenes

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/material.h"
 #include "game/art/body_template.h"
+#include "game/body/body_records.h"
 #include "game/body/mutations_data.h"
 #include "game/debugtools/core_options.h"
 #include "game/frame/game_event.h"
@@ -29,6 +30,9 @@ struct GameAssets {
   MutationsData mutations = MutationsData::Load(MutationsData::DefaultPath());
   // The mutant body template that the boot scene's OnLaunch holds.
   std::unique_ptr<engine::GameObject> bodyTemplate = art::BuildBodyTemplate();
+  // The player's body record: the laboratory writes its four part slots, the fight's player
+  // fighter reads its stars from it.
+  BodyData playerBody;
 };
 
 }  // namespace game::scenes

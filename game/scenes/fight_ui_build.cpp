@@ -1,0 +1,162 @@
+#include "game/scenes/fight_ui_build.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/anim/clip.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/progress_bar.h"
+#include "engine/ui/rect_transform.h"
+#include "game/fight/battle.h"
+#include "game/scenes/ui_build.h"
+
+namespace game::scenes {
+namespace {
+
+constexpr glm::vec4 kBarBack{0.1f, 0.06f, 0.16f, 0.85f};
+constexpr glm::vec4 kWhite{1.0f};
+
+engine::Image* AddFill(engine::GameObject& parent, const std::string& name, const glm::vec4& color,
+                       int origin) {
+  engine::Image* fill = AddImage(*AddStretched(parent, name), color);
+  fill->type = engine::ImageType::Filled;
+  fill->fillMethod = engine::FillMethod::Horizontal;
+  fill->fillOrigin = origin;
+  fill->raycastTarget = false;
+  return fill;
+}
+
+// The number rises and swells a little, then settles; "Play" restarts it for every blow.
+std::shared_ptr<const engine::AnimatorController> FloatingController() {
+  static const std::shared_ptr<const engine::AnimatorController> kController = [] {
+    auto clip = std::make_shared<engine::Clip>("FloatUp", 0.8f);
+    clip->AddScaleCurve(
+        "", {{0.0f, glm::vec3(0.6f)}, {0.15f, glm::vec3(1.3f)}, {0.8f, glm::vec3(1.0f)}});
+    auto c = std::make_shared<engine::AnimatorController>("FloatingDamage");
+    c->AddState("Idle", 1.0f, true);
+    c->AddState("Play", clip);
+    c->SetDefaultState("Idle");
+    return c;
+  }();
+  return kController;
+}
+
+// A fighter's health bar at the top of the screen, its fill growing from the outer edge.
+FighterUi AddFighterUi(engine::GameObject& canvas, const std::string& side, float anchorX,
+                       int origin) {
+  FighterUi ui;
+  engine::GameObject* bar = AddElement(canvas, side + "Health", {anchorX, 1.0f}, {300, 40},
+                                       {anchorX < 0.5f ? 170.0f : -170.0f, -150.0f});
+  AddImage(*bar, kBarBack)->raycastTarget = false;
+  ui.healthFill = AddFill(*bar, "Fill", kWhite, origin);
+  ui.healthNumber = AddText(*AddStretched(*bar, "Number"), "0", 30);
+
+  engine::GameObject* floating = AddElement(canvas, side + "Damage", {0.5f, 0.5f}, {160, 60});
+  engine::Text* number = AddText(*floating, "", 40);
+  auto* animator = floating->AddComponent<engine::Animator>();
+  animator->runtimeAnimatorController = FloatingController();
+  ui.damage = floating->AddComponent<TextFloating>();
+  ui.damage->_animator = animator;
+  ui.damage->_text = number;
+  ui.damage->_canvas = &engine::RectTransform::Ensure(canvas);
+  return ui;
+}
+
+engine::Button* AddLabelledButton(engine::GameObject& parent, const std::string& name,
+                                  glm::vec2 anchor, glm::vec2 position, const glm::vec4& color) {
+  engine::GameObject* element = AddElement(parent, name, anchor, {190, 190}, position);
+  engine::Button* button = AddButton(*element, color);
+  AddText(*AddStretched(*element, "Label"), name, 36);
+  return button;
+}
+
+VSManager* AddVersus(engine::GameObject& canvas) {
+  engine::GameObject* versus = AddStretched(canvas, "Versus");
+  engine::GameObject* banner = AddElement(*versus, "FightBanner", {0.5f, 0.6f}, {560, 200});
+  engine::GameObject* sparks = AddStretched(*banner, "Sparks");
+  auto* particles = sparks->AddComponent<engine::ParticleSystem>();
+  particles->looping = false;
+  particles->playOnAwake = false;
+  particles->duration = 0.5f;
+  particles->rateOverTime = 0.0f;
+  particles->bursts = {{0.0f, 40}};
+  particles->startLifetime = {0.4f, 0.9f};
+  particles->startSpeed = {2.0f, 5.0f};
+  particles->startSize = {0.05f, 0.15f};
+  particles->startColor = {1.0f, 0.85f, 0.2f, 1.0f};
+  particles->shape = engine::ParticleShape::Sphere;
+  particles->maxParticles = 64;
+  particles->material = std::make_shared<engine::Material>("Particle", "VersusSparks");
+  AddImage(*banner, {0.95f, 0.25f, 0.45f, 1.0f})->raycastTarget = false;
+  AddText(*AddStretched(*banner, "Label"), "FIGHT!", 96);
+  banner->SetActive(false);
+  auto* manager = versus->AddComponent<VSManager>();
+  manager->_fight = banner;
+  versus->SetActive(false);
+  return manager;
+}
+
+TapTap* AddTapPhase(engine::GameObject& canvas, engine::GameObject& controls) {
+  engine::GameObject* phase = AddStretched(canvas, "TapTap");
+  engine::GameObject* meter = AddElement(*phase, "Meter", {0.5f, 0.2f}, {420, 36});
+  AddImage(*meter, kBarBack)->raycastTarget = false;
+  auto* bar = phase->AddComponent<engine::ProgressBar>();
+  bar->fill = AddFill(*meter, "Fill", {1.0f, 0.8f, 0.1f, 1.0f}, 0);
+
+  engine::GameObject* prompt = AddElement(*phase, "Prompt", {0.5f, 0.4f}, {360, 360});
+  AddImage(*AddStretched(*prompt, "Glow"), {1.0f, 1.0f, 1.0f, 0.9f})->raycastTarget = false;
+  engine::GameObject* hand = AddElement(*prompt, "Hand", {0.5f, 0.5f}, {220, 220});
+  AddText(*hand, "TAP!", 72);
+  prompt->SetActive(false);
+
+  auto* tap = phase->AddComponent<TapTap>();
+  tap->tap2Button = prompt;
+  // Any press arms the finishing move: the blow buttons must not catch it.
+  tap->disableObjects = {&controls};
+  phase->SetActive(false);
+  return tap;
+}
+
+}  // namespace
+
+FightUi BuildFightUi() {
+  FightUi ui;
+  ui.canvas = AddCanvas("FightUI", 5);
+  engine::GameObject& canvas = *ui.canvas;
+  ui.player = AddFighterUi(canvas, "Player", 0.0f, 0);
+  ui.enemy = AddFighterUi(canvas, "Enemy", 1.0f, 1);
+
+  engine::GameObject* fever = AddElement(canvas, "Fever", {0.5f, 1.0f}, {420, 28}, {0, -220});
+  AddImage(*fever, kBarBack)->raycastTarget = false;
+  ui.fever = AddFill(*fever, "Fill", {1.0f, 0.5f, 0.1f, 1.0f}, 0);
+  ui.fever->SetFillAmount(0.0f);
+
+  ui.controls = AddStretched(canvas, "Controls");
+  ui.punch =
+      AddLabelledButton(*ui.controls, "Punch", {0.0f, 0.0f}, {130, 150}, {1.0f, 0.35f, 0.3f, 1.0f});
+  ui.kick =
+      AddLabelledButton(*ui.controls, "Kick", {1.0f, 0.0f}, {-130, 150}, {0.3f, 0.55f, 1.0f, 1.0f});
+  ui.dodge =
+      AddLabelledButton(*ui.controls, "Dodge", {0.5f, 0.0f}, {0, 110}, {0.4f, 0.9f, 0.5f, 1.0f});
+
+  ui.tapToStart = AddStretched(canvas, "TapToStart");
+  ui.startButton = AddButton(*ui.tapToStart, {0.0f, 0.0f, 0.0f, 0.35f});
+  AddText(*AddElement(*ui.tapToStart, "Label", {0.5f, 0.35f}, {600, 100}), "Tap to start", 56);
+
+  ui.versus = AddVersus(canvas);
+  ui.tapTap = AddTapPhase(canvas, *ui.controls);
+
+  ui.losePanel = AddStretched(canvas, "LosePanel");
+  AddImage(*ui.losePanel, {0.0f, 0.0f, 0.0f, 0.7f});
+  AddText(*AddElement(*ui.losePanel, "Title", {0.5f, 0.65f}, {600, 120}), "You lost", 80);
+  engine::GameObject* next = AddElement(*ui.losePanel, "Continue", {0.5f, 0.35f}, {360, 120});
+  ui.loseContinue = AddButton(*next, {0.2f, 0.8f, 0.5f, 1.0f});
+  AddText(*AddStretched(*next, "Label"), "Continue", 48);
+  ui.losePanel->SetActive(false);
+  return ui;
+}
+
+}  // namespace game::scenes

@@ -1,0 +1,135 @@
+#pragma once
+// A player's way into the fight scene, headless: the game's build list, a save at a given level,
+// a laboratory visit that leaves a mutant body and its record behind, then the fight. Tests act
+// on what the player sees (the buttons by name, a tap anywhere) and read what the frame was told.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/sdk/analytics.h"
+#include "engine/testing/harness.h"
+#include "engine/time/time.h"
+#include "engine/ui/ui_query.h"
+#include "game/body/body_data_controller.h"
+#include "game/fight/battle.h"
+#include "game/fight/character.h"
+#include "game/fight/tap_tap.h"
+#include "game/frame/game_controller.h"
+#include "game/scenes/scenes.h"
+
+namespace fight_e2e {
+
+using game::BodyType;
+using game::MutatedParts;
+
+struct Injection {
+  MutatedParts animal;
+  BodyType part;
+};
+
+class FightFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game::GameController::state = game::GameState::STARTING;
+    engine::Time::SetTimeScale(1.0f);
+    game::scenes::RegisterScenes(h.world(), assets);
+  }
+  void TearDown() override { engine::Time::SetTimeScale(1.0f); }
+
+  engine::World& world() { return h.world(); }
+
+  // The laboratory at `level`, started by the player. The laboratory's mutant is not built
+  // yet: this stands in for it, making the body from the template as it will (the body keeps
+  // itself across the load) and writing the injected parts into the player's record.
+  void VisitLaboratory(int level, const std::vector<Injection>& injections) {
+    h.save().SetInt("level", level);
+    h.Load(game::scenes::kLaboratoryScene);
+    h.Frame();
+    engine::GameObject* body = world().Instantiate(*assets.bodyTemplate, glm::vec3(0.0f),
+                                                   glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    body->SetActive(true);
+    for (const Injection& i : injections) {
+      const auto& parts = assets.mutations.table()[static_cast<size_t>(game::Index(i.animal))];
+      assets.playerBody.Slot(i.part) = parts._Parts[static_cast<size_t>(game::Index(i.part))];
+    }
+    game::GameController::Instance()->StartGame();
+    h.Frame();
+  }
+
+  // The laboratory's way out: its transition closes and the fight scene loads.
+  void LeaveForTheFight() {
+    game::GameController::Instance()->_cutOut->DoTransit();
+    ASSERT_TRUE(
+        h.FramesUntil([&] { return h.activeSceneName() == game::scenes::kFightScene; }, 300));
+    h.Frame();
+  }
+
+  void EnterFight(int level, const std::vector<Injection>& injections = {}) {
+    VisitLaboratory(level, injections);
+    LeaveForTheFight();
+  }
+
+  // ---- The fight as the player sees it ----
+  game::Battle& battle() { return *game::Battle::Instance(); }
+  game::Character& player() { return *battle()._player.Get(); }
+  game::Character& enemy() { return *battle()._enemy.Get(); }
+  bool TapPhaseOpen() {
+    const engine::GameObject* phase = battle()._TapTap.Get();
+    return phase != nullptr && phase->activeInHierarchy();
+  }
+  bool Shown(const std::string& name) { return engine::FindUiObject(world(), name) != nullptr; }
+
+  // Frames until the versus banner has opened the duel.
+  void WaitForTheDuel() {
+    ASSERT_TRUE(h.FramesUntil([] { return game::GameController::isPlaying(); }, 300));
+    h.Seconds(1.2f);
+  }
+
+  // Taps a button by name and lets the blow play out.
+  void Press(const std::string& button, float seconds) {
+    ASSERT_TRUE(engine::TapUiObject(world(), button).has_value()) << button << " is not on screen";
+    h.Seconds(seconds);
+  }
+
+  // Punches and kicks in turn until the opponent falls (or `maxBlows` were thrown); the number
+  // of blows.
+  int FightUntilTheOpponentFalls(int maxBlows = 200) {
+    for (int blow = 1; blow <= maxBlows; ++blow) {
+      if (engine::FindUiObject(world(), "Controls/Punch") == nullptr) {
+        h.Frame();  // the fever combo or a finishing phase holds the buttons
+      } else {
+        Press(blow % 3 == 0 ? "Kick" : "Punch", 0.5f);
+      }
+      if (enemy().isLose) return blow;
+    }
+    return -1;
+  }
+
+  // A tap anywhere on the screen, away from every button.
+  void TapTheScreen() { h.Tap({360.0f, 700.0f}); }
+
+  // How often the frame was told of a win and of a loss at this level (its analytics calls).
+  int Reports(const std::string& kind, int level) {
+    const std::string id = "Progression1:" + kind + ":" + std::to_string(level + 1);
+    int count = 0;
+    for (const engine::AnalyticsEvent& e : engine::Analytics::Get().events())
+      if (e.id == id) ++count;
+    return count;
+  }
+
+  // Frames until the frame has the result (a win or a loss at `level`).
+  bool WaitForTheResult(int level, float maxSeconds = 15.0f) {
+    const int frames = static_cast<int>(maxSeconds * 60.0f);
+    return h.FramesUntil([&] { return Reports("Complete", level) + Reports("Fail", level) > 0; },
+                         frames);
+  }
+
+  game::scenes::GameAssets assets;
+  engine::testing::Harness h;
+};
+
+}  // namespace fight_e2e
