@@ -1,0 +1,170 @@
+// The fight scene as built: the level's surroundings, how the duel starts, and what a damaged
+// design turns into.
+
+#include "game/scenes/fight_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/render/material.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
+#include "engine/sdk/remote_config.h"
+#include "engine/testing/harness.h"
+#include "engine/ui/ui_query.h"
+#include "game/fight/battle.h"
+#include "game/fight/level_management.h"
+#include "game/frame/dvr.h"
+#include "game/frame/game_controller.h"
+#include "game/scenes/scenes.h"
+
+namespace {
+
+using game::scenes::FightDesign;
+
+// The fight scene alone at a saved level, built from `design`.
+class FightSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Reset(); }
+  void TearDown() override {
+    h.reset();
+    Reset();
+  }
+  // A fresh run: no world, no remote values read, the state the laboratory hands over.
+  void Reset() {
+    h.reset();
+    engine::RemoteConfig::Reset();
+    game::DVR::Reset();
+    engine::RenderSettings::Reset();
+    game::GameController::state = game::GameState::PLAYING;
+  }
+
+  void Build(int level, FightDesign design = game::scenes::LoadFightDesign()) {
+    h = std::make_unique<engine::testing::Harness>();
+    h->save().SetInt("level", level);
+    h->AddScene(game::scenes::kFightScene,
+                [this, design](engine::Scene&) { game::scenes::BuildFightScene(assets, design); });
+    h->Load(game::scenes::kFightScene);
+    h->Frame(2);
+  }
+  engine::World& world() { return h->world(); }
+  game::LevelManagement& level() {
+    return *world().FindObjectsByType<game::LevelManagement>().front();
+  }
+
+  game::scenes::GameAssets assets;  // outlives every world
+  std::unique_ptr<engine::testing::Harness> h;
+};
+
+TEST_F(FightSceneTest, TheLevelChoosesOneThemeForSceneryWaterSkyAndRoad) {
+  struct Case {
+    int level;
+    int theme;
+  };
+  for (const Case c : {Case{0, 0}, Case{6, 1}, Case{10, 2}, Case{14, 3}, Case{18, 0}, Case{46, 3},
+                       Case{47, 0}, Case{60, 0}}) {
+    SCOPED_TRACE(c.level);
+    Reset();
+    const FightDesign design = game::scenes::LoadFightDesign();
+    Build(c.level, design);
+    game::LevelManagement& l = level();
+    for (int t = 0; t < 4; ++t)
+      EXPECT_EQ(l.environment[static_cast<size_t>(t)]->activeSelf(), t == c.theme) << t;
+    EXPECT_EQ(engine::RenderSettings::skybox(), l.skybox[static_cast<size_t>(c.theme)]);
+    const auto& theme = design.themes[static_cast<size_t>(c.theme)];
+    EXPECT_EQ(l._water->material()->GetColor("_WaterColor"), theme.water);
+    engine::Renderer* road = l.ActiveChecker();
+    ASSERT_NE(road, nullptr);
+    EXPECT_EQ(road->material()->color(), theme.road);
+  }
+}
+
+TEST_F(FightSceneTest, TheDuelStartsAtOnceOnlyWhereTheLevelHasNoRun) {
+  struct Case {
+    int level;
+    bool runnerPresent;
+    bool startsAtOnce;
+  };
+  for (const Case c : {Case{0, true, true}, Case{3, false, true}, Case{3, true, false},
+                       Case{4, false, true}, Case{5, false, false}, Case{12, true, false}}) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << " runner " << c.runnerPresent);
+    Reset();
+    nlohmann::json values;
+    values["B_RUNNER_PRESENT"] = c.runnerPresent;
+    engine::RemoteConfig::StartFetchOf(values, 0.0);
+    Build(c.level);
+    EXPECT_EQ(engine::FindUiObject(world(), "Versus/FightBanner") != nullptr, c.startsAtOnce);
+    EXPECT_EQ(engine::FindUiObject(world(), "TapToStart") != nullptr, !c.startsAtOnce);
+  }
+}
+
+TEST_F(FightSceneTest, TheTapToStartShowsTheBannerAndTheDuelOpensASecondLater) {
+  Build(12);
+  game::GameController::state = game::GameState::STARTING;
+  ASSERT_TRUE(engine::TapUiObject(world(), "TapToStart").has_value());
+  h->Frame(2);
+  EXPECT_NE(engine::FindUiObject(world(), "Versus/FightBanner"), nullptr);
+  EXPECT_EQ(engine::FindUiObject(world(), "TapToStart"), nullptr);
+  h->Seconds(0.9f);
+  EXPECT_FALSE(game::GameController::isPlaying());
+  h->Seconds(0.2f);
+  EXPECT_TRUE(game::GameController::isPlaying());
+  EXPECT_EQ(engine::FindUiObject(world(), "Versus/FightBanner"), nullptr);
+}
+
+TEST_F(FightSceneTest, ATableThatFallsShortIsReplacedByTheBuiltInOne) {
+  struct Case {
+    const char* table;
+    std::function<void(FightDesign&)> damage;
+    std::function<bool(const FightDesign&)> mended;
+  };
+  const Case cases[] = {
+      {"themes", [](FightDesign& d) { d.themes.resize(3); },
+       [](const FightDesign& d) { return d.themes.size() == 4; }},
+      {"starPoint", [](FightDesign& d) { d.enemies.starPoint.resize(5); },
+       [](const FightDesign& d) { return d.enemies.starPoint.size() == 9; }},
+      {"_bodyData", [](FightDesign& d) { d.enemies.bodies.clear(); },
+       [](const FightDesign& d) { return !d.enemies.bodies.empty(); }},
+      {"EnemyData", [](FightDesign& d) { d.enemies.enemyData.clear(); },
+       [](const FightDesign& d) { return !d.enemies.enemyData.empty(); }},
+      {"_colors", [](FightDesign& d) { d.tuning.healthColors.resize(1); },
+       [](const FightDesign& d) { return d.tuning.healthColors.size() == 2; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    FightDesign design = game::scenes::LoadFightDesign();
+    c.damage(design);
+    EXPECT_FALSE(game::scenes::ValidateFightDesign(design));
+    EXPECT_TRUE(c.mended(design));
+    EXPECT_TRUE(game::scenes::ValidateFightDesign(design)) << "mended for good";
+  }
+}
+
+TEST_F(FightSceneTest, TheShippedDesignIsWholeAndLeftAsAuthored) {
+  FightDesign design = game::scenes::LoadFightDesign();
+  const size_t rows = design.enemies.enemyData.size();
+  const size_t bodies = design.enemies.bodies.size();
+  EXPECT_TRUE(game::scenes::ValidateFightDesign(design));
+  EXPECT_EQ(design.enemies.enemyData.size(), rows);
+  EXPECT_EQ(design.enemies.bodies.size(), bodies);
+  EXPECT_GE(bodies, 52u) << "an authored opponent for every level of the map";
+}
+
+TEST_F(FightSceneTest, ASceneBuiltFromADamagedDesignStillHasEveryThemeAndEveryFinisher) {
+  FightDesign design = game::scenes::LoadFightDesign();
+  design.themes.resize(2);
+  design.enemies.starPoint.clear();
+  Build(14, design);
+  EXPECT_TRUE(level().CheckDesign());
+  EXPECT_TRUE(level().environment[3]->activeSelf());
+  game::Battle* battle = game::Battle::Instance();
+  ASSERT_NE(battle, nullptr);
+  EXPECT_TRUE(battle->CheckDesign());
+}
+
+}  // namespace
