@@ -174,7 +174,7 @@ class FightTest : public ::testing::Test {
     GameObject* bar = world().CreateObject(d.name + "Bar");
     f._image = bar->AddComponent<engine::Image>();
     f._text = world().CreateObject(d.name + "Health")->AddComponent<engine::Text>();
-    d.position = playerSide ? glm::vec3(0.0f) : glm::vec3(0.0f, 0.0f, 1.6f);
+    d.position = playerSide ? glm::vec3(0.0f) : glm::vec3(0.0f, 0.0f, enemyDistance);
     d.rotation = playerSide ? glm::quat(1, 0, 0, 0) : glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));
     d.attackTimeDelay = attackTimeDelay;
     return d;
@@ -254,6 +254,7 @@ class FightTest : public ::testing::Test {
   game::WeaponType labWeapon = game::WeaponType::NONE;
   bool fightEnemyFirst = true;
   float progressAdd = 0.2f;
+  float enemyDistance = 1.6f;  // along +z, facing the player
   float attackTimeDelay = 1000.0f;  // the opponent stands still unless a test says otherwise
   std::vector<game::StarPoint> starPoint;
   std::vector<game::EnemyData> enemyRows;
