@@ -196,9 +196,14 @@ Character* Battle::WinnerFighter() const {
   return type == CharacterType::Enemy ? _enemy.Get() : _player.Get();
 }
 
-void Battle::Winner() {
-  if (isGameEnd_) return;
+bool Battle::TakeResult() {
+  if (isGameEnd_) return false;
   isGameEnd_ = true;
+  return true;
+}
+
+void Battle::Winner() {
+  if (!TakeResult()) return;
   Character* player = _player.Get();
   Character* enemy = _enemy.Get();
   GameController* game = _game.Get();
@@ -383,21 +388,21 @@ void Battle::ENEMYSHORT() {
 }
 
 engine::Routine Battle::CO_ShortHandAttackFail(engine::Ref<Character> holder) {
-  Character* player = _player.Get();
-  Character* enemy = _enemy.Get();
-  if (player == nullptr || enemy == nullptr || holder.Get() == nullptr) co_return;
-  const bool playerHolds = holder.Get() == player;
-  Character* other = playerHolds ? enemy : player;
+  const bool playerHolds = holder.Get() != nullptr && holder.Get() == _player.Get();
+  const engine::Ref<Character> other = playerHolds ? _enemy : _player;
+  if (holder.Get() == nullptr || other.Get() == nullptr) co_return;
   holder->HoldWithHand();
   other->ShortHand();
   co_yield engine::WaitSeconds{2.0f};
-  if (holder.Get() == nullptr) co_return;
+  if (holder.Get() == nullptr || other.Get() == nullptr) co_return;
   holder->Attack();
   other->Hit(0.6f, 100.0f, BodyType::HEAD);
   co_yield engine::WaitSeconds{2.0f};
-  // The result goes to the frame once, whichever ending comes first.
-  if (isGameEnd_) co_return;
-  isGameEnd_ = true;
+  // The sequence reports on its own, but through the same one-shot guard as Winner: whichever
+  // ending comes first is the one the frame hears.
+  Character* player = _player.Get();
+  Character* enemy = _enemy.Get();
+  if (player == nullptr || enemy == nullptr || !TakeResult()) co_return;
   GameController* game = _game.Get();
   if (player->isLose) {
     enemy->Win();

@@ -112,6 +112,8 @@ class Battle : public Singleton<Battle>, public BattleFields {
   void StartMove(MutatedParts kind, Character& winner, Character& loser);
   void PlainEnding(Character& winner, Character& loser);
   void Winner();
+  // The one-shot guard of the result: true for the first caller only.
+  bool TakeResult();
   void RestoreTime();
   [[nodiscard]] Character* Loser() const;
   [[nodiscard]] Character* WinnerFighter() const;

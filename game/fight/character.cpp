@@ -13,6 +13,7 @@
 #include "game/fight/character_animate.h"
 #include "game/fight/enemy_damage.h"
 #include "game/fight/fight_controller.h"
+#include "game/fight/fight_data.h"
 #include "game/fight/fighter_rules.h"
 #include "game/fight/follower_late.h"
 #include "game/frame/dvr.h"
@@ -75,13 +76,14 @@ void Character::TakeModel(engine::GameObject& bodyRoot) {
 
 void Character::TakeKeptBody(BodyDataController& kept) {
   _bodyDataController = &kept;
-  if (transform().childCount() == 0) return;
-  engine::Transform& seat = transform().GetChild(0);
-  engine::Transform& body = kept.transform();
-  body.SetParent(&seat, false);
-  body.SetLocalPosition(glm::vec3(0.0f));
-  body.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-  body.SetLocalScale(glm::vec3(1.0f));
+  if (transform().childCount() > 0) {
+    engine::Transform& seat = transform().GetChild(0);
+    engine::Transform& body = kept.transform();
+    body.SetParent(&seat, false);
+    body.SetLocalPosition(glm::vec3(0.0f));
+    body.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    body.SetLocalScale(glm::vec3(1.0f));
+  }
   TakeModel(kept.gameObject());
   if (CharacterAnimate* animate = _animation.Get()) _feverParticle = animate->GetFeverParticles();
   hasWeapon = kept.GetWeaponType() != WeaponType::NONE;
@@ -418,6 +420,16 @@ void Character::Tutorial() {
 void Character::TauntToIdle() {
   if (CharacterAnimate* animate = _animation.Get()) animate->TauntToIdle();
   if (CanvasController* canvas = _canvas.Get()) canvas->SaveCoin();
+}
+
+// ---- Design ----------------------------------------------------------------------------------
+
+bool Character::CheckDesign() const {
+  const std::string owner = gameObject().name() + ".Character";
+  bool ok = CheckTableSize(owner, "starPoint", starPoint.size(), kStarPointRows);
+  ok = CheckTableSize(owner, "_colors", _colors.size(), 2) && ok;
+  if (type != CharacterType::Player) ok = CheckTableSize(owner, "_bodyData", _bodyData.size(), 1) && ok;
+  return ok;
 }
 
 // ---- Queries ---------------------------------------------------------------------------------

@@ -5,6 +5,21 @@
 // the stat table by level), receives the hurtboxes' hits, shows its health bar, health number
 // and floating damage, and reports its death to the duel once. It also offers the clip, pose,
 // effect and body operations the duel and the finishing moves call, and the fight's buttons.
+//
+// Building a fighter in a scene (see CreateFighter in fighter_factory.h, which does this):
+//   1. The kept body carries the fight rig (art::AddFightRig) before any fighter is created;
+//      add it where a GameController exists, or its animation switches itself off.
+//   2. The fighter's object holds a first child (the seat the player's body goes under), then
+//      the Character with its fields set while the object is still inactive, so its creation
+//      step sees its `type`. The opponent also carries a FightController.
+//   3. Battle._player / _enemy point at the two fighters; each fighter's `_battle` at Battle.
+// Buttons: punch -> Hit(), kick -> Kick(), dodge -> Dodge() on the player's fighter.
+// Interface: `_image` (fill = health left, tinted from `_colors`) and `_text` are written by
+// the fighter itself; CurrentHealth() / defaultHealth read the same numbers. The fever bar is
+// Battle's `progress`; Battle::hasFever() and currentProgress() read it.
+// Death, win and lose: a fighter's death reaches Battle::Fatality once (isLose); Battle's
+// `_onStart` is raised when a finishing phase begins; the result goes to the frame's
+// GameController::Win or Lose once (its winEvent / loseEvent channels).
 
 #include <memory>
 #include <vector>
@@ -136,6 +151,11 @@ class Character : public engine::Behaviour<Character>,
   void Tutorial();
   // The end of the run: the taunt then the idle, and the display stores the coins.
   void TauntToIdle();
+
+  // ---- Design ----
+  // The designer tables are whole: nine star rows, two bar colours and, for a fighter that
+  // dresses from records, at least one body. Messages on stderr name what is short.
+  bool CheckDesign() const;
 
   // ---- Queries ----
   [[nodiscard]] std::vector<MutatedParts> GetFatalities() const;
