@@ -37,6 +37,7 @@
 #include "game/fight/enemy_damage.h"
 #include "game/fight/fight_controller.h"
 #include "game/fight/fight_layers.h"
+#include "game/fight/fighter_factory.h"
 #include "game/fight/fighter_rules.h"
 #include "game/fight/follower_late.h"
 #include "game/fight/opponent_bodies.h"
@@ -83,24 +84,27 @@ engine::ParticleSystem* AddBurst(engine::GameObject& parent, const std::string& 
 // health bar, number and floating damage, and the layers its blows strike.
 Character* AddFighter(const std::string& name, CharacterType type, float x, float yaw,
                       const FightDesign& design, const FighterUi& ui, CanvasController* hud) {
-  engine::GameObject* object = engine::World::Current().CreateObject(name);
-  object->transform().SetPositionAndRotation({x, 0.0f, 0.0f}, Yaw(yaw));
-  // The player's fighter seats the kept body on its first child.
-  object->AddChild("Seat");
-  auto* fighter = object->AddComponent<Character>();
-  fighter->type = type;
-  fighter->starPoint = design.enemies.starPoint;
-  fighter->_colors = design.tuning.healthColors;
-  fighter->_image = ui.healthFill;
-  fighter->_text = ui.healthNumber;
-  fighter->_textFloating = ui.damage;
-  fighter->_canvas = hud;
-  fighter->layerAttack = engine::LayerMask(FightLayers::StrikeMask(type != CharacterType::Enemy));
-  fighter->_hit = AddBurst(*object, "HeadHitFx", {0.0f, 1.45f, 0.0f}, {1.0f, 0.3f, 0.2f, 1.0f});
-  fighter->_hitBelly =
-      AddBurst(*object, "BellyHitFx", {0.0f, 1.0f, 0.0f}, {1.0f, 0.6f, 0.2f, 1.0f});
-  fighter->_defence = AddBurst(*object, "DefenceFx", {0.0f, 1.0f, 0.3f}, {0.6f, 0.5f, 0.9f, 1.0f});
-  return fighter;
+  FighterDesign fighter;
+  fighter.name = name;
+  fighter.position = {x, 0.0f, 0.0f};
+  fighter.rotation = Yaw(yaw);
+  fighter.attackTimeDelay = design.tuning.attackTimeDelay;
+  CharacterFields& f = fighter.fields;
+  f.type = type;
+  f.starPoint = design.enemies.starPoint;
+  f._colors = design.tuning.healthColors;
+  f._image = ui.healthFill;
+  f._text = ui.healthNumber;
+  f._textFloating = ui.damage;
+  f._canvas = hud;
+  f.layerAttack = engine::LayerMask(FightLayers::StrikeMask(type != CharacterType::Enemy));
+  Character* made = CreateFighter(fighter);
+  engine::GameObject& object = made->gameObject();
+  made->_hit = AddBurst(object, "HeadHitFx", {0.0f, 1.45f, 0.0f}, {1.0f, 0.3f, 0.2f, 1.0f});
+  made->_hitBelly = AddBurst(object, "BellyHitFx", {0.0f, 1.0f, 0.0f}, {1.0f, 0.6f, 0.2f, 1.0f});
+  made->_defence = AddBurst(object, "DefenceFx", {0.0f, 1.0f, 0.3f}, {0.6f, 0.5f, 0.9f, 1.0f});
+  if (type == CharacterType::Enemy) made->_fight = object.GetComponent<FightController>();
+  return made;
 }
 
 // The duel's camera with its shake (the animator two finishing moves drive), and the closer
@@ -298,9 +302,6 @@ void BuildFightScene(GameAssets& assets, FightDesign design) {
 
   Character* enemy =
       AddFighter("EnemyFighter", CharacterType::Enemy, kDuelHalfGap, -90.0f, design, ui.enemy, hud);
-  auto* chooser = enemy->gameObject().AddComponent<FightController>();
-  chooser->attackTimeDelay = design.tuning.attackTimeDelay;
-  enemy->_fight = chooser;
   auto* stats = w.CreateObject("EnemyDamage")->AddComponent<EnemyDamage>();
   stats->EnemyData = design.enemies.enemyData;
   enemy->_enemyDamageSetter = stats;
@@ -309,6 +310,8 @@ void BuildFightScene(GameAssets& assets, FightDesign design) {
   enemy->_bodyData = opponents->bodies();
   enemy->_enemyEasy = opponents->easy();
   enemy->_tournamentBattle = tournament;
+  player->CheckDesign();
+  enemy->CheckDesign();
 
   auto* battle = w.CreateObject("Battle")->AddComponent<Battle>();
   battle->_player = player;
