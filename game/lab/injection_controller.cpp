@@ -88,7 +88,7 @@ engine::Task<> InjectionController::Morphing() {
   // The emptying ends normally when cancelled; a destroyed drag must not be touched again.
   token.ThrowIfCancellationRequested();
   if (Player* mutant = _player.Get()) {
-    engine::Task<> morph = mutant->Morphing(_part, _mutated, token);
+    engine::Task<> morph = mutant->Morphing(_part, _mutated, _poison.Get(), token);
     co_await morph;
   }
 }

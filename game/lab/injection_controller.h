@@ -14,6 +14,7 @@
 #include "game/body/body_types.h"
 #include "game/frame/batch_update.h"
 #include "game/lab/injection_detector.h"
+#include "game/lab/poison.h"
 #include "game/lab/tariur.h"
 
 namespace game {
@@ -50,8 +51,11 @@ class InjectionController : public engine::Behaviour<InjectionController>,
   void BatchUpdate() override;
   // One step of the drag.
   void Move();
-  // The potion in the syringe (the start of a potion sequence).
-  void SetMutation(MutatedParts mutated) { _mutated = mutated; }
+  // The potion in the syringe and the vial it came from (the start of a potion sequence).
+  void SetMutation(MutatedParts mutated, Poison* poison) {
+    _mutated = mutated;
+    _poison = poison;
+  }
   [[nodiscard]] MutatedParts GetMutation() const { return _mutated; }
   // The body part that receives the injection (the tip sensor's accepted release).
   void SetBodyPart(BodyType type) { _part = type; }
@@ -68,6 +72,7 @@ class InjectionController : public engine::Behaviour<InjectionController>,
                                             engine::CancellationToken token);
 
   [[nodiscard]] bool dragged() const { return isDragged; }
+  [[nodiscard]] Poison* poison() const { return _poison.Get(); }
 
  private:
   // The pointer in screen fractions times the sensitivity.
@@ -76,6 +81,7 @@ class InjectionController : public engine::Behaviour<InjectionController>,
   engine::Ref<InputManager> _glasses;
   engine::Ref<Player> _player;
   MutatedParts _mutated = MutatedParts::BUNNY;
+  engine::Ref<Poison> _poison;
   BodyType _part = BodyType::HEAD;
   bool isDragged = false;
   float _x = 0.0f;

@@ -5,6 +5,8 @@
 #include "game/frame/game_controller.h"
 #include "game/frame/level_analytics.h"
 #include "game/frame/on_launch.h"
+#include "engine/store/store.h"
+#include "game/lab/glass_manager.h"
 #include "game/lab/input_manager.h"
 
 namespace game {
@@ -16,6 +18,10 @@ constexpr const char* kBaseColor = "_BaseColor";
 }
 [[nodiscard]] size_t Slot(MutatedParts animal) {
   return static_cast<size_t>(Index(animal));
+}
+// The animal's collection-book level, 0 when never saved.
+[[nodiscard]] int BookLevel(MutatedParts animal) {
+  return engine::Store().GetInt("POKE_" + std::string(ToString(animal)), 0);
 }
 }  // namespace
 
@@ -40,6 +46,7 @@ void Player::Awake() {
 void Player::Start() {
   _game = GameController::Instance();
   _glasses = InputManager::Instance();
+  _manager = GlassManager::Instance();
   if (BodyData* record = _body.Get()) {
     for (BodyType type : kBodyTypes) record->Slot(type) = nullptr;
   }
@@ -60,6 +67,34 @@ void Player::AddMutated(BodyAnimator animator, MutatedParts mutatedParts) {
 
 BodyPartAnimate* Player::lastAnimator(BodyType part) const {
   return IsBodyType(part) ? lastAnimators[Slot(part)].Get() : nullptr;
+}
+
+Poison* Player::lastPoison(BodyType part) const {
+  return IsBodyType(part) ? lastPoisons[Slot(part)].Get() : nullptr;
+}
+
+float Player::ArmBonus(MutatedParts animal) {
+  const int level = BookLevel(animal);
+  if (level == 1 || level == 2) return 0.5f;
+  if (level == 3 || level == 4) return 1.0f;
+  return 0.0f;
+}
+
+float Player::LegBonus(MutatedParts animal) {
+  const int level = BookLevel(animal);
+  if (level == 2 || level == 3) return 0.5f;
+  if (level == 4) return 1.0f;
+  return 0.0f;
+}
+
+void Player::RefreshFightButton() const {
+  GlassManager* shelf = _manager.Get();
+  if (shelf == nullptr) return;
+  if (GetCountPotionUsed() >= 2) {
+    shelf->ShowButton();
+  } else {
+    shelf->HideButton();
+  }
 }
 
 BodyPartAnimate* Player::humanPart(BodyType part) const {
@@ -85,8 +120,9 @@ BodyPartsData* Player::RecordOf(MutatedParts mutated, BodyType part) const {
   return frame != nullptr ? frame->_MutationsData[Slot(mutated)]._Parts[Slot(part)].Get() : nullptr;
 }
 
-engine::Task<> Player::Morphing(BodyType part, MutatedParts mutated,
+engine::Task<> Player::Morphing(BodyType part, MutatedParts mutated, Poison* poison,
                                 engine::CancellationToken token) {
+  const engine::Ref<Poison> vial = poison;
   if (!IsBodyType(part) || !IsAnimal(mutated)) co_return;
   InputManager* input = _glasses.Get();
   if (input != nullptr) input->BtnDisabled();
@@ -102,6 +138,7 @@ engine::Task<> Player::Morphing(BodyType part, MutatedParts mutated,
     if (BodyPartAnimate* old = last.Get()) old->Hide();
   }
   last = nullptr;
+  if (Poison* old = lastPoisons[Slot(part)].Get()) old->Deselect();
 
   LevelAnalytics::BodyPartsUsedGA(std::string(ToString(part)));
 
@@ -118,9 +155,11 @@ engine::Task<> Player::Morphing(BodyType part, MutatedParts mutated,
   if (anim.Get() != nullptr) _MutationAnimators[Slot(mutated)] = anim;
   lastAnimators[Slot(part)] = anim;
   _BodyTypeData[Slot(mutated)] = part;
+  lastPoisons[Slot(part)] = vial;
 
   engine::Delay undoWait(kUndoButtonWait, token);
   co_await undoWait;
+  if (Poison* shown = vial.Get(); shown != nullptr && !shown->IsInfinite()) shown->UndoButton();
   engine::Delay weaponWait(kWeaponBackWait, token);
   co_await weaponWait;
   WeaponShow.Raise();
@@ -129,6 +168,7 @@ engine::Task<> Player::Morphing(BodyType part, MutatedParts mutated,
   BodyData* bodyRecord = _body.Get();
   if (bodyRecord != nullptr && record != nullptr) bodyRecord->Slot(record->bodyType.type) = record;
 
+  RefreshFightButton();
   if (InjectionController* syringe = _injectionController.Get()) syringe->ReUse();
   if (InputManager* again = _glasses.Get()) again->BtnEnabled();
 }
@@ -154,6 +194,8 @@ engine::Task<> Player::UndoMutation(MutatedParts getMutation, engine::Cancellati
 
   lastAnimators[Slot(slot)] = human;
   if (BodyData* record = _body.Get()) record->Slot(slot) = nullptr;
+  lastPoisons[Slot(slot)] = nullptr;
+  RefreshFightButton();
 }
 
 }  // namespace game

@@ -31,10 +31,12 @@
 #include "game/body/body_types.h"
 #include "game/frame/singleton.h"
 #include "game/lab/injection_controller.h"
+#include "game/lab/poison.h"
 
 namespace game {
 
 class GameController;
+class GlassManager;
 class InputManager;
 
 // One animal's objects as the inert Body component hands them over; nothing reads them.
@@ -73,7 +75,8 @@ class Player : public Singleton<Player>, public PlayerFields {
   // morphs in, then the record is written and the syringe goes back to the shelf. Ends when the
   // body, the record and the buttons are updated; the morph's tweens run on after it. A
   // cancelled token ends it at its next wait.
-  [[nodiscard]] engine::Task<> Morphing(BodyType part, MutatedParts mutated,
+  // `poison` is the vial the potion came from (it comes back when its part is replaced).
+  [[nodiscard]] engine::Task<> Morphing(BodyType part, MutatedParts mutated, Poison* poison,
                                         engine::CancellationToken token);
   // Takes `getMutation`'s injection back: its part morphs out and, after legsDuration, the human
   // part morphs in and the record's slot is emptied. An animal never injected: nothing.
@@ -92,18 +95,28 @@ class Player : public Singleton<Player>, public PlayerFields {
   // What each body part shows now (null: never injected); for tests and the hints.
   [[nodiscard]] BodyPartAnimate* lastAnimator(BodyType part) const;
   [[nodiscard]] BodyPartAnimate* humanPart(BodyType part) const;
+  // The vial whose potion is on that body part; null when none.
+  [[nodiscard]] Poison* lastPoison(BodyType part) const;
+
+  // The collection book's bonus to the arm and leg rows for an animal's saved "POKE_" level.
+  [[nodiscard]] static float ArmBonus(MutatedParts animal);
+  [[nodiscard]] static float LegBonus(MutatedParts animal);
 
  private:
   [[nodiscard]] float WaitFor(BodyType part) const;
   // The frame's record of that animal's part for that body part; null without a frame.
   [[nodiscard]] BodyPartsData* RecordOf(MutatedParts mutated, BodyType part) const;
+  // The fight button's look: active from two mutated parts on.
+  void RefreshFightButton() const;
 
   engine::Ref<BodyDataController> _bodyDataController;
   std::vector<engine::Ref<BodyPartAnimate>> _bodyParts;  // the human parts, by BodyType
   std::array<engine::Ref<BodyPartAnimate>, kMutatedPartsCount> _MutationAnimators;
   std::array<BodyType, kMutatedPartsCount> _BodyTypeData{};
   std::array<engine::Ref<BodyPartAnimate>, kBodyTypeCount> lastAnimators;
+  std::array<engine::Ref<Poison>, kBodyTypeCount> lastPoisons;
   engine::Ref<InputManager> _glasses;
+  engine::Ref<GlassManager> _manager;
   engine::Ref<GameController> _game;
   std::map<MutatedParts, BodyAnimator> _mutations;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/material.h"
 #include "game/art/body_template.h"
+#include "game/body/body_records.h"
 #include "game/body/mutations_data.h"
 #include "game/debugtools/core_options.h"
 #include "game/frame/game_event.h"
@@ -27,6 +28,8 @@ struct GameAssets {
   GameEvent loseEvent;
   // The part records of every animal; the gameplay scenes' controllers refer to them.
   MutationsData mutations = MutationsData::Load(MutationsData::DefaultPath());
+  // The player's body record: the laboratory writes its slots, the fight reads them.
+  BodyData playerBody;
   // The mutant body template that the boot scene's OnLaunch holds.
   std::unique_ptr<engine::GameObject> bodyTemplate = art::BuildBodyTemplate();
 };

@@ -170,7 +170,7 @@ class InjectionTest : public ::testing::Test {
     h.AddScene("Lab", [this](engine::Scene&) { Build(); });
     h.Load("Lab");
     h.Frame();
-    drag->SetMutation(MutatedParts::SHARK);
+    drag->SetMutation(MutatedParts::SHARK, nullptr);
     input->SetType(InputType::INJECTION);
     h.Frame(2);  // the tip's first cast is read
   }

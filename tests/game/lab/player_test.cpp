@@ -93,7 +93,7 @@ class PlayerTest : public ::testing::Test {
   // Starts a morph as the syringe drag does: without awaiting it.
   engine::Task<> Inject(BodyType part, MutatedParts animal, engine::CancellationToken ct = {}) {
     input->SetType(InputType::NONE);
-    return player->Morphing(part, animal, ct);
+    return player->Morphing(part, animal, nullptr, ct);
   }
   // Runs a morph or an undo to its end.
   void Finish(engine::Task<>& task) {
