@@ -14,6 +14,9 @@
 #include "game/frame/update_manager.h"
 #include "game/lab/injection_controller.h"
 #include "game/lab/input_manager.h"
+#include "game/lab/introduction.h"
+#include "game/lab/player.h"
+#include "game/lab/status_system.h"
 #include "game/lab/tariur.h"
 
 namespace game {
@@ -69,7 +72,32 @@ void InjectionDetector::OnPartReached() {
   engine::GameObject* part = lastObject.Get();
   if (part->GetComponent<MaterialChanger>() != nullptr)
     ShowOutline(part->GetComponent<engine::SkinnedMeshRenderer>(), kOutlineSeconds, true);
+  Predict(*part);
   if (Tariur* t = _tariur.Get()) t->StopParticle();
+}
+
+void InjectionDetector::Predict(const engine::GameObject& part) const {
+  StatusSystem* panel = StatusSystem::Instance();
+  const GameController* frame = GameController::Instance();
+  const BodyGetter* marker = part.GetComponent<BodyGetter>();
+  const InjectionController* drag = _injectionController.Get();
+  if (panel == nullptr || frame == nullptr || marker == nullptr || drag == nullptr) return;
+  const BodyPartsData* record = frame->_MutationsData[static_cast<size_t>(
+      Index(drag->GetMutation()))]._Parts[static_cast<size_t>(Index(marker->GetBodyType()))].Get();
+  if (record == nullptr) return;
+  const PartsData& r = record->bodyType;
+  switch (r.type) {
+    case BodyType::HEAD:
+    case BodyType::BODY:
+      panel->Predict(r.health, r.type);
+      break;
+    case BodyType::ARMS:
+      panel->Predict(r.damage + Player::ArmBonus(r.animal), BodyType::ARMS);
+      break;
+    case BodyType::LEGS:
+      panel->Predict(r.damage + Player::LegBonus(r.animal), BodyType::LEGS);
+      break;
+  }
 }
 
 void InjectionDetector::OnPartLeft() {
@@ -77,6 +105,7 @@ void InjectionDetector::OnPartLeft() {
     engine::GameObject* part = hitObject.Get();
     if (part != nullptr && part->GetComponent<MaterialChanger>() != nullptr)
       ShowOutline(part->GetComponent<engine::SkinnedMeshRenderer>(), kOutlineSeconds, false);
+    if (StatusSystem* panel = StatusSystem::Instance()) panel->HidePredict();
   }
   if (Tariur* t = _tariur.Get()) t->StartPartilce();
   lastObject = nullptr;
@@ -102,6 +131,11 @@ bool InjectionDetector::isDetected() {
   engine::GameObject* part = hitObject.Get();
   const BodyGetter* marker = part != nullptr ? part->GetComponent<BodyGetter>() : nullptr;
   if (marker == nullptr) return false;
+  if (GameController::Level() == 0) {
+    // The tutorial accepts only the part the hints point at.
+    const Introduction* hints = Introduction::Instance();
+    if (hints == nullptr || marker->GetBodyType() != hints->GetBodyType()) return false;
+  }
   if (InputManager* input = _glasses.Get()) input->SetType(InputType::NONE);
   if (InjectionController* drag = _injectionController.Get())
     drag->SetBodyPart(marker->GetBodyType());

@@ -86,6 +86,8 @@ class InjectionDetector : public engine::Behaviour<InjectionDetector>,
   void TurnNeedle();
   void OnPartReached();
   void OnPartLeft();
+  // The star panel shows what the drag's potion would give on `part`, book bonus included.
+  void Predict(const engine::GameObject& part) const;
   // A part's colour toward colorTo (show) or colorFrom over `duration`; the renderer is enabled
   // first, and a colour already at the target starts no tween.
   void ShowOutline(engine::SkinnedMeshRenderer* renderer, float duration, bool show) const;

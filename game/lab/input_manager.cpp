@@ -10,6 +10,7 @@
 #include "game/frame/audio_manager.h"
 #include "game/frame/game_controller.h"
 #include "game/frame/level_analytics.h"
+#include "game/lab/introduction.h"
 
 namespace game {
 namespace {
@@ -91,7 +92,9 @@ void InputManager::OnPress() {
     }
   }
 
+  // Any press answers the swipe hint, whatever it hit.
   if (engine::GameObject* hint = swipe.Get(); hint != nullptr && hint->activeInHierarchy()) {
+    if (Introduction* hints = Introduction::Instance()) hints->Next();
     hint->SetActive(false);
   }
 }
@@ -100,7 +103,14 @@ void InputManager::OnRelease() {
   isClicked = false;
   Poison* vial = _selected.Get();
   if (vial != nullptr) {
-    if (GameController::Level() != 0) {
+    if (GameController::Level() == 0) {
+      // The tutorial: only the potion the hints point at; no purchases, videos or undos.
+      Introduction* hints = Introduction::Instance();
+      if (potionSelect && hints != nullptr && vial->GetMutation() == hints->GetMutation()) {
+        hints->Next();
+        StartSelect();
+      }
+    } else {
       if (rvWatch) {
         vial->WatchRV();
         ScrollTo(*vial, true);
@@ -186,6 +196,9 @@ engine::Task<> InputManager::Select(engine::CancellationToken ct) {
 
   if (engine::Animator* animator = _injection.Get()) animator->SetEnabled(false);
   SetType(InputType::INJECTION);
+  if (GameController::Level() == 2) {
+    if (Introduction* hints = Introduction::Instance()) hints->Next();
+  }
 }
 
 void InputManager::Undo() {

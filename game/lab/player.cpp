@@ -8,6 +8,8 @@
 #include "engine/store/store.h"
 #include "game/lab/glass_manager.h"
 #include "game/lab/input_manager.h"
+#include "game/lab/introduction.h"
+#include "game/lab/status_system.h"
 
 namespace game {
 namespace {
@@ -47,6 +49,13 @@ void Player::Start() {
   _game = GameController::Instance();
   _glasses = InputManager::Instance();
   _manager = GlassManager::Instance();
+  _statusSystem = StatusSystem::Instance();
+  if (Introduction* hints = Introduction::Instance()) {
+    std::vector<engine::GameObject*> humans;
+    for (const engine::Ref<BodyPartAnimate>& part : _bodyParts)
+      humans.push_back(part.Get() != nullptr ? &part->gameObject() : nullptr);
+    if (!humans.empty()) hints->SetBodyData(humans);
+  }
   if (BodyData* record = _body.Get()) {
     for (BodyType type : kBodyTypes) record->Slot(type) = nullptr;
   }
@@ -85,6 +94,33 @@ float Player::LegBonus(MutatedParts animal) {
   if (level == 2 || level == 3) return 0.5f;
   if (level == 4) return 1.0f;
   return 0.0f;
+}
+
+void Player::ShowStars(const PartsData& part, bool add) const {
+  StatusSystem* panel = _statusSystem.Get();
+  if (panel == nullptr) return;
+  switch (part.type) {
+    case BodyType::HEAD:
+    case BodyType::BODY:
+      if (add) {
+        panel->IncrementHealth(part.health, part.type);
+      } else {
+        panel->DecreaseHealth(part.health, part.type);
+      }
+      return;
+    case BodyType::ARMS:
+    case BodyType::LEGS: {
+      const bool arms = part.type == BodyType::ARMS;
+      const float value = part.damage + (arms ? ArmBonus(part.animal) : LegBonus(part.animal));
+      const StatusType row = arms ? StatusType::ARM_STRENGTH : StatusType::LEG_STRENGTH;
+      if (add) {
+        panel->Increment(value, row);
+      } else {
+        panel->Decrease(value, row);
+      }
+      return;
+    }
+  }
 }
 
 void Player::RefreshFightButton() const {
@@ -140,6 +176,11 @@ engine::Task<> Player::Morphing(BodyType part, MutatedParts mutated, Poison* poi
   last = nullptr;
   if (Poison* old = lastPoisons[Slot(part)].Get()) old->Deselect();
 
+  const int level = GameController::Level();
+  if (level == 0 || level == 2 || level == 4) {
+    if (Introduction* hints = Introduction::Instance()) hints->Next();
+  }
+
   LevelAnalytics::BodyPartsUsedGA(std::string(ToString(part)));
 
   engine::Delay partWait(WaitFor(part), token);
@@ -167,6 +208,7 @@ engine::Task<> Player::Morphing(BodyType part, MutatedParts mutated, Poison* poi
   BodyPartsData* record = RecordOf(mutated, part);
   BodyData* bodyRecord = _body.Get();
   if (bodyRecord != nullptr && record != nullptr) bodyRecord->Slot(record->bodyType.type) = record;
+  if (record != nullptr) ShowStars(record->bodyType, true);
 
   RefreshFightButton();
   if (InjectionController* syringe = _injectionController.Get()) syringe->ReUse();
@@ -190,6 +232,12 @@ engine::Task<> Player::UndoMutation(MutatedParts getMutation, engine::Cancellati
       if (std::shared_ptr<engine::Material> own = renderer->material())
         own->SetColor(kBaseColor, defaultColor);
     }
+  }
+
+  // Taken away exactly as the injection added it. An undo that overtook the injection's record
+  // (the slot is still empty) has nothing to take away.
+  if (BodyData* record = _body.Get()) {
+    if (const BodyPartsData* held = record->Slot(slot).Get()) ShowStars(held->bodyType, false);
   }
 
   lastAnimators[Slot(slot)] = human;

@@ -38,6 +38,7 @@ namespace game {
 class GameController;
 class GlassManager;
 class InputManager;
+class StatusSystem;
 
 // One animal's objects as the inert Body component hands them over; nothing reads them.
 struct BodyAnimator {
@@ -106,6 +107,8 @@ class Player : public Singleton<Player>, public PlayerFields {
   [[nodiscard]] float WaitFor(BodyType part) const;
   // The frame's record of that animal's part for that body part; null without a frame.
   [[nodiscard]] BodyPartsData* RecordOf(MutatedParts mutated, BodyType part) const;
+  // The star panel's row for a part record: added after an injection, taken away by its undo.
+  void ShowStars(const PartsData& part, bool add) const;
   // The fight button's look: active from two mutated parts on.
   void RefreshFightButton() const;
 
@@ -117,6 +120,7 @@ class Player : public Singleton<Player>, public PlayerFields {
   std::array<engine::Ref<Poison>, kBodyTypeCount> lastPoisons;
   engine::Ref<InputManager> _glasses;
   engine::Ref<GlassManager> _manager;
+  engine::Ref<StatusSystem> _statusSystem;
   engine::Ref<GameController> _game;
   std::map<MutatedParts, BodyAnimator> _mutations;
 };

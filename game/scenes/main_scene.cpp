@@ -55,8 +55,9 @@ void AddSettings() {
 // Where the mutant stands: in front of the camera, behind the syringe's reach.
 constexpr glm::vec3 kBodySpot{0.0f, -1.1f, 5.0f};
 
-// The lab mutant on its spot, the laboratory input and the syringe, bound among themselves.
-void AddLaboratory(GameAssets& assets) {
+// The lab mutant on its spot, the laboratory input and the syringe, bound among themselves;
+// then the shelf, the star panel, the weapon offer, the fight button and the hints around them.
+void AddLaboratory(GameAssets& assets, CutOut* transition) {
   engine::World& w = engine::World::Current();
   // A warm key light from above the camera's left shoulder.
   engine::GameObject* sun = w.CreateObject("Key Light");
@@ -66,10 +67,6 @@ void AddLaboratory(GameAssets& assets) {
   light->intensity = 1.1f;
 
   const SyringeParts syringe = BuildSyringe();
-  const LabUiData data = LoadLabUiData();
-  const ShelfParts shelf = BuildShelf(data.shelf);
-  engine::Button* fight = BuildFightButton();
-  if (GlassManager* glasses = shelf.shelf) glasses->button = fight;
 
   auto* input = w.CreateObject("LabInput")->AddComponent<InputManager>();
   // Its number is the tap ray's reach: well past the shelf.
@@ -78,8 +75,6 @@ void AddLaboratory(GameAssets& assets) {
   input->_injection = syringe.animator;
   input->_injectionController = syringe.drag;
   input->_tariur = syringe.tariur;
-  input->_scroller = shelf.scroll;
-  input->_button = fight;
 
   engine::GameObject* spot = w.CreateObject("BodySpot");
   spot->transform().SetPosition(kBodySpot);
@@ -92,6 +87,8 @@ void AddLaboratory(GameAssets& assets) {
   player->legsDuration = 0.4f;
   player->defaultColor = {1.0f, 1.0f, 1.0f, 1.0f};
   player->startPosition = spot;
+
+  BuildLabUi({player, input, transition, &assets.playerBody});
 }
 
 }  // namespace
@@ -111,7 +108,6 @@ void BuildMain(engine::Scene&, GameAssets& assets) {
 
   // The syringe's two components run through the batched update.
   w.CreateObject("UpdateManager")->AddComponent<UpdateManager>();
-  AddLaboratory(assets);
 
   AddHeadsUpDisplay();
   AddSettings();
@@ -119,6 +115,7 @@ void BuildMain(engine::Scene&, GameAssets& assets) {
   CutOut* transition = AddTransition();
   transition->onComplete.AddListener(controller, &GameController::Fight);
   controller->_cutOut = transition;
+  AddLaboratory(assets, transition);
 }
 
 }  // namespace game::scenes
