@@ -19,8 +19,11 @@
 #include "game/frame/saved_values.h"
 #include "game/lab/glass_manager.h"
 #include "game/lab/injection_detector.h"
+#include "engine/ui/ui_query.h"
 #include "game/lab/input_manager.h"
+#include "game/lab/introduction.h"
 #include "game/lab/player.h"
+#include "game/lab/status_system.h"
 #include "game/scenes/scenes.h"
 
 namespace lab_e2e {
@@ -74,6 +77,28 @@ class LabPlayer {
     h_.Tap(OnScreen(vial->transform().position()));
   }
 
+  // Taps the undo button that shows over the vial of `potion`.
+  void TapUndo(MutatedParts potion) {
+    game::Poison* vial = Vial(potion);
+    ASSERT_NE(vial, nullptr);
+    engine::GameObject* undo = vial->_undoButton.Get();
+    ASSERT_NE(undo, nullptr);
+    ASSERT_TRUE(undo->activeInHierarchy()) << "the undo button shows";
+    h_.Tap(OnScreen(undo->transform().position()));
+  }
+
+  // Presses the fight button and waits for the fight scene; true when it is reached.
+  bool PressFight() {
+    if (!engine::TapUiObject(h_.world(), "FightButton")) return false;
+    return h_.FramesUntil(
+        [&] { return h_.world().activeScene().buildIndex() == game::GameController::kFightScene; },
+        900);
+  }
+
+  [[nodiscard]] static float Stars(game::StatusType row) {
+    return game::StatusSystem::Instance()->Total(row);
+  }
+
   // Waits until the filled syringe can be dragged.
   bool WaitForFullSyringe() {
     return h_.FramesUntil([] { return game::InputManager::Type() == InputType::INJECTION; }, 600);
@@ -105,6 +130,7 @@ class LabPlayer {
 
   // A whole injection: the vial, the fill, the aim and the release; then the morph's end.
   void Inject(MutatedParts potion, BodyType part) {
+    h_.Seconds(0.5f);  // the shelf settles on the vial it scrolled to
     TapVial(potion);
     ASSERT_TRUE(WaitForFullSyringe()) << "the syringe fills from " << game::ToString(potion);
     ASSERT_TRUE(AimAt(part)) << "the tip reaches " << game::ToString(part);
@@ -140,6 +166,11 @@ class LabPlayer {
     engine::GameObject* human = body()._bodyParts[static_cast<size_t>(part)].Get();
     return human != nullptr ? human->GetComponent<engine::Collider>() : nullptr;
   }
+  // Waits for the input to come back to the shelf (the end of a morph or an undo).
+  bool WaitForShelf() {
+    return h_.FramesUntil([] { return game::InputManager::Type() == InputType::SLIDE; }, 600);
+  }
+
   // The animal part that shows on a body part now, or null.
   [[nodiscard]] static engine::GameObject* Shown(BodyType part) {
     game::BodyPartAnimate* anim = mutant().lastAnimator(part);
