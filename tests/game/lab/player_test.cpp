@@ -14,7 +14,12 @@
 #include "game/frame/game_controller.h"
 #include "game/frame/on_launch.h"
 #include "game/frame/update_manager.h"
+#include "engine/store/store.h"
+#include "engine/ui/image.h"
+#include "game/lab/glass_manager.h"
 #include "game/lab/input_manager.h"
+#include "game/lab/poison.h"
+#include "game/lab/status_system.h"
 
 namespace {
 
@@ -54,6 +59,10 @@ class PlayerTest : public ::testing::Test {
         const_cast<engine::GameObject*>(&Template());
     w.CreateObject("UpdateManager")->AddComponent<game::UpdateManager>();
     fight = w.CreateObject("Fight")->AddComponent<engine::Button>();
+    fightImage = fight->gameObject().AddComponent<engine::Image>();
+    panel = w.CreateObject("Stars")->AddComponent<game::StatusSystem>();
+    shelf = w.CreateObject("Shelf")->AddComponent<game::GlassManager>();
+    shelf->button = fight;
     input = w.CreateObject("Input")->AddComponent<InputManager>();
     input->_button = fight;
     drag = w.CreateObject("Drag")->AddComponent<game::InjectionController>();
@@ -103,7 +112,28 @@ class PlayerTest : public ::testing::Test {
   engine::testing::Harness h{{{"level", 3}}};
   game::CoreOptions core;
   game::BodyData record;
+  // A vial of `animal` with its undo button, as the shelf holds it.
+  game::Poison* Vial(MutatedParts animal, bool infinite = false) {
+    auto* vial = h.world().CreateObject("Vial")->AddComponent<game::Poison>();
+    game::PotionDataSetter potion;
+    potion.mutated = animal;
+    vial->SetPoison(potion);
+    vial->SetIsInfinite(infinite);
+    engine::GameObject* undo = vial->gameObject().AddChild("UndoHolder")->AddChild("Undo");
+    undo->SetActive(false);
+    vial->_undoButton = undo;
+    vial->SetSelect(true);  // its liquid is in the syringe
+    return vial;
+  }
+  [[nodiscard]] float Stars(game::StatusType row) const { return panel->Total(row); }
+  [[nodiscard]] float Damage(MutatedParts animal, BodyType part) const {
+    return Mutations().part(animal, part).damage;
+  }
+
   engine::Button* fight = nullptr;
+  engine::Image* fightImage = nullptr;
+  game::StatusSystem* panel = nullptr;
+  game::GlassManager* shelf = nullptr;
   InputManager* input = nullptr;
   game::InjectionController* drag = nullptr;
   engine::GameObject* start = nullptr;
@@ -254,6 +284,79 @@ TEST_F(PlayerTest, AnUndoBeforeTheSlotIsWrittenDoesNotCrash) {
   Finish(undo);
   Finish(morph);
   EXPECT_TRUE(undo.IsCompleted());
+}
+
+// The collection book's level of the potion's animal adds to the arm and leg rows; the undo
+// takes away exactly what the injection added.
+TEST_F(PlayerTest, BookLevelsAddToArmsAndLegsAndTheUndoTakesTheSameAway) {
+  struct Case {
+    BodyType part;
+    int bookLevel;
+    float bonus;
+  };
+  const Case cases[] = {
+      {BodyType::ARMS, 0, 0.0f}, {BodyType::ARMS, 1, 0.5f}, {BodyType::ARMS, 2, 0.5f},
+      {BodyType::ARMS, 3, 1.0f}, {BodyType::ARMS, 4, 1.0f}, {BodyType::LEGS, 1, 0.0f},
+      {BodyType::LEGS, 2, 0.5f}, {BodyType::LEGS, 3, 0.5f}, {BodyType::LEGS, 4, 1.0f},
+  };
+  for (const Case& c : cases) {
+    engine::Store().SetInt("POKE_BEAR", c.bookLevel);
+    const game::StatusType row = c.part == BodyType::ARMS ? game::StatusType::ARM_STRENGTH
+                                                          : game::StatusType::LEG_STRENGTH;
+    engine::Task<> morph = Inject(c.part, MutatedParts::BEAR);
+    Finish(morph);
+    EXPECT_FLOAT_EQ(Stars(row), 0.5f + Damage(MutatedParts::BEAR, c.part) + c.bonus)
+        << game::ToString(c.part) << " at book level " << c.bookLevel;
+    engine::Task<> undo = player->UndoMutation(MutatedParts::BEAR, {});
+    Finish(undo);
+    EXPECT_FLOAT_EQ(Stars(row), 0.5f) << game::ToString(c.part) << " at book level " << c.bookLevel;
+    h.Seconds(1.2f);
+  }
+}
+
+TEST_F(PlayerTest, HeadAndBodyGoIntoTheHealthRow) {
+  engine::Task<> head = Inject(BodyType::HEAD, MutatedParts::KONG);
+  Finish(head);
+  engine::Task<> chest = Inject(BodyType::BODY, MutatedParts::SHARK);
+  Finish(chest);
+  EXPECT_FLOAT_EQ(Stars(game::StatusType::HEALTH),
+                  0.5f + Mutations().part(MutatedParts::KONG, BodyType::HEAD).health +
+                      Mutations().part(MutatedParts::SHARK, BodyType::BODY).health);
+  EXPECT_FLOAT_EQ(Stars(game::StatusType::ARM_STRENGTH), 0.5f);
+}
+
+// One mutated part: the inactive look; two: the active one; an undo back to one: inactive.
+TEST_F(PlayerTest, TheFightButtonLooksActiveFromTwoMutatedParts) {
+  engine::Task<> first = Inject(BodyType::HEAD, MutatedParts::KONG);
+  Finish(first);
+  EXPECT_FALSE(fightImage->raycastTarget);
+  engine::Task<> second = Inject(BodyType::LEGS, MutatedParts::ZEBRA);
+  Finish(second);
+  EXPECT_TRUE(fightImage->raycastTarget);
+  engine::Task<> undo = player->UndoMutation(MutatedParts::ZEBRA, {});
+  Finish(undo);
+  EXPECT_FALSE(fightImage->raycastTarget);
+}
+
+// The vial whose potion a new one replaces comes back (before the wait); the new vial offers its
+// undo 0.2 s after its part shows, unless it is infinite.
+TEST_F(PlayerTest, AReplacedVialComesBackAndOnlyAnOrdinaryVialOffersItsUndo) {
+  game::Poison* zebra = Vial(MutatedParts::ZEBRA);
+  input->SetType(InputType::NONE);
+  engine::Task<> first = player->Morphing(BodyType::LEGS, MutatedParts::ZEBRA, zebra, {});
+  Finish(first);
+  EXPECT_TRUE(zebra->_undoButton->activeSelf());
+  EXPECT_EQ(player->lastPoison(BodyType::LEGS), zebra);
+
+  game::Poison* kitty = Vial(MutatedParts::KITTY, true);
+  input->SetType(InputType::NONE);
+  engine::Task<> second = player->Morphing(BodyType::LEGS, MutatedParts::KITTY, kitty, {});
+  h.Frame();
+  EXPECT_FALSE(zebra->IsSelected()) << "the replaced vial can be taken again";
+  EXPECT_FALSE(zebra->_undoButton->activeSelf());
+  Finish(second);
+  EXPECT_FALSE(kitty->_undoButton->activeSelf()) << "an infinite vial has no undo";
+  EXPECT_EQ(player->lastPoison(BodyType::LEGS), kitty);
 }
 
 TEST(PlayerWithoutTemplate, NoBodyIsMade) {
