@@ -21,6 +21,7 @@
 #include "game/frame/game_controller.h"
 #include "game/frame/saved_values.h"
 #include "game/lab/glass_manager.h"
+#include "game/lab/injection_detector.h"
 #include "game/lab/input_manager.h"
 #include "game/scenes/scenes.h"
 
@@ -46,8 +47,13 @@ struct FilledLaboratory {
     }
     ready = h.FramesUntil(
         [] { return game::InputManager::Type() == game::InputType::INJECTION; }, 600);
-    h.Drag({{kW * 0.5f, kH * 0.6f}, {kW * 0.5f, kH * 0.6f}}, 2, false);
+    // Bring the point from its rest beside the body to the middle of the chest.
+    h.Drag({kGrab, kCentre}, 30, false);
   }
+
+  static constexpr glm::vec2 kGrab{kW * 0.5f, kH * 0.6f};
+  // 2.4 world units per screen width and height: the rest (0.7, 0.35) to about (0, 0).
+  static constexpr glm::vec2 kCentre{kGrab.x - kW * 0.29f, kGrab.y - kH * 0.15f};
 
   game::scenes::GameAssets assets;
   engine::testing::Harness h;
@@ -61,17 +67,22 @@ void BM_LabFrameWhileDraggingTheSyringe(benchmark::State& state) {
     return;
   }
   engine::Input& input = lab.h.world().Service<engine::Input>();
-  // Start the sweep where the finger went down, so the first frame moves nothing.
-  const glm::vec2 centre{kW * 0.5f, kH * 0.6f};
+  // The sweep starts where the finger is, so the first frame moves nothing.
+  const glm::vec2 centre = FilledLaboratory::kCentre;
+  const auto sensors = lab.h.world().FindObjectsByType<game::InjectionDetector>();
+  const game::InjectionDetector* tip = sensors.empty() ? nullptr : sensors.front();
   int frame = 0;
+  int onBody = 0;
   for (auto _ : state) {
     const float t = static_cast<float>(frame++) / 60.0f;
-    const glm::vec2 finger = centre + glm::vec2(kW * 0.35f * std::sin(t * 2.0f),
-                                                kH * 0.12f * std::sin(t * 0.7f));
+    const glm::vec2 finger = centre + glm::vec2(kW * 0.2f * std::sin(t * 2.0f),
+                                                kH * 0.25f * std::sin(t * 0.7f));
     input.ScriptHold(finger, 1);
     lab.h.Frame();
+    if (tip != nullptr && tip->HitObject() != nullptr) ++onBody;
   }
-  state.counters["frames"] = static_cast<double>(frame);
+  // How much of the sweep the tip spent on a body part (the rest is beside the body).
+  state.counters["onBody"] = static_cast<double>(onBody) / static_cast<double>(frame);
   benchmark::DoNotOptimize(game::InputManager::Type());
 }
 BENCHMARK(BM_LabFrameWhileDraggingTheSyringe)->Unit(benchmark::kMicrosecond)->Iterations(3000);
