@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/backend/sdl/frontend.h"
 #include "engine/core/world.h"
 #include "engine/sdk/ads.h"
 #include "engine/sdk/analytics.h"
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   cli.add_option("--seed", seed, "Seed of the random source");
   cli.add_option("--save", save, "Path of the save file (default: the user's data folder)");
+  std::string screenshot;
+  cli.add_option("--screenshot", screenshot,
+                 "Draw --frames frames (at least one) in a window and write the last as a PNG");
   CLI11_PARSE(cli, argc, argv);
 
   // The save, and beside it the analytics log and the optional remote values.
@@ -39,14 +43,21 @@ int main(int argc, char** argv) {
   game::scenes::GameAssets assets;
   engine::World world;
   engine::Random::InitState(seed);
-  engine::Time::SetCaptureDeltaTime(engine::Time::kDefaultCaptureDeltaTime);
+  // Headless runs and screenshots step exactly 1/60 s a frame; a window runs on the clock.
+  if (headless || !screenshot.empty())
+    engine::Time::SetCaptureDeltaTime(engine::Time::kDefaultCaptureDeltaTime);
   engine::Analytics::Get().SetLogFile(engine::Analytics::LogPathNextTo(savePath.string()));
   engine::Ads::Get().Initialize();
 
   game::scenes::RegisterScenes(world, assets);
   world.LoadSceneNow(0);
 
-  if (!headless) std::fprintf(stderr, "serum_arena: no window in this build; running headless\n");
+  if (!headless) {
+    engine::backend::WindowOptions window;
+    window.frames = frames;
+    window.screenshotPath = screenshot;
+    return engine::backend::RunWindowed(world, window);
+  }
   if (frames == 0) frames = 600;
   world.StepFrames(frames);
   return 0;

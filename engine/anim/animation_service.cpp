@@ -3,9 +3,32 @@
 #include <algorithm>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/clip_player.h"
+#include "engine/anim/playable_director.h"
 #include "engine/time/time.h"
 
 namespace engine {
+
+namespace {
+
+template <class T>
+void AddOnce(std::vector<T*>& list, T& item) {
+  if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
+}
+
+// Over a snapshot of handles: events and signals may disable or destroy components while
+// others still wait for their step.
+template <class T, class F>
+void StepEach(const std::vector<T*>& list, F step) {
+  if (list.empty()) return;
+  const std::vector<Ref<T>> snapshot(list.begin(), list.end());
+  for (const Ref<T>& ref : snapshot) {
+    T* item = ref.Get();
+    if (item != nullptr && item->isActiveAndEnabled()) step(*item);
+  }
+}
+
+}  // namespace
 
 AnimationService::AnimationService(World& world) : world_(&world) {
   hook_ = world.AddStageHook(FrameStage::Animation, [this] { Step(); });
@@ -16,24 +39,39 @@ AnimationService::~AnimationService() {
 }
 
 void AnimationService::Register(Animator& animator) {
-  if (std::find(animators_.begin(), animators_.end(), &animator) == animators_.end())
-    animators_.push_back(&animator);
+  AddOnce(animators_, animator);
 }
 
 void AnimationService::Unregister(Animator& animator) {
   std::erase(animators_, &animator);
 }
 
+void AnimationService::Register(ClipPlayer& player) {
+  AddOnce(players_, player);
+}
+
+void AnimationService::Unregister(ClipPlayer& player) {
+  std::erase(players_, &player);
+}
+
+void AnimationService::Register(PlayableDirector& director) {
+  AddOnce(directors_, director);
+}
+
+void AnimationService::Unregister(PlayableDirector& director) {
+  std::erase(directors_, &director);
+}
+
 void AnimationService::Step() {
-  // Over a snapshot of handles: state events (a later addition) may disable or destroy
-  // animators while others still wait for their step.
-  const std::vector<Ref<Animator>> snapshot(animators_.begin(), animators_.end());
-  for (const Ref<Animator>& ref : snapshot) {
-    Animator* a = ref.Get();
-    if (a == nullptr || !a->isActiveAndEnabled()) continue;
-    a->Advance(a->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
-                                                                 : Time::deltaTime());
-  }
+  const float scaled = Time::deltaTime();
+  const float unscaled = Time::unscaledDeltaTime();
+  StepEach(players_, [&](ClipPlayer& p) {
+    p.Advance(p.updateMode == ClipUpdateMode::UnscaledTime ? unscaled : scaled);
+  });
+  StepEach(animators_, [&](Animator& a) {
+    a.Advance(a.updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled);
+  });
+  StepEach(directors_, [&](PlayableDirector& d) { d.FrameStep(scaled, unscaled); });
 }
 
 }  // namespace engine

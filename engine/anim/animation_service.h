@@ -1,6 +1,11 @@
 #pragma once
-// Advances the world's enabled animators at the animation stage (9), after the tweens and
-// before the late update, so late updates see this frame's states.
+// Advances the world's enabled clip players, animators and timelines at the animation stage
+// (9), after the tweens and before the late update, so late updates see this frame's poses.
+//
+// Order within the stage: clip players, then animators, then timeline directors; each writes
+// the objects its clips key, so a later writer wins where two key the same object (an
+// animator state with a clip overrides the clip player, a playing timeline overrides both).
+// Within a kind, in enabling order.
 
 #include <vector>
 
@@ -9,6 +14,8 @@
 namespace engine {
 
 class Animator;
+class ClipPlayer;
+class PlayableDirector;
 
 class AnimationService : public WorldService {
  public:
@@ -19,10 +26,16 @@ class AnimationService : public WorldService {
 
   // Enabled animators, in enabling order.
   [[nodiscard]] const std::vector<Animator*>& animators() const { return animators_; }
+  [[nodiscard]] const std::vector<ClipPlayer*>& clipPlayers() const { return players_; }
+  [[nodiscard]] const std::vector<PlayableDirector*>& directors() const { return directors_; }
 
   // ---- Used by the components ----
   void Register(Animator& animator);
   void Unregister(Animator& animator);
+  void Register(ClipPlayer& player);
+  void Unregister(ClipPlayer& player);
+  void Register(PlayableDirector& director);
+  void Unregister(PlayableDirector& director);
 
  private:
   void Step();
@@ -30,6 +43,8 @@ class AnimationService : public WorldService {
   World* world_;
   World::HookId hook_;
   std::vector<Animator*> animators_;
+  std::vector<ClipPlayer*> players_;
+  std::vector<PlayableDirector*> directors_;
 };
 
 }  // namespace engine

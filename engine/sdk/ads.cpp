@@ -53,30 +53,61 @@ AdAnswer Ads::Take(std::deque<AdAnswer>& answers, const AdAnswer& fallback) {
 
 void Ads::ShowInterstitial(const std::string& placement) {
   requests_.push_back({AdRequest::Kind::ShowInterstitial, placement});
+  if (WaitForPlayer(AdRequest::Kind::ShowInterstitial, placement, interstitialAnswers_)) return;
   const AdAnswer answer = Take(interstitialAnswers_, defaultInterstitial_);
-  if (!answer.available || answer.outcome == AdOutcome::Failed) {
+  FinishInterstitial(placement, answer.available ? answer.outcome : AdOutcome::Failed);
+}
+
+void Ads::ShowRewardedVideo(const std::string& placement) {
+  requests_.push_back({AdRequest::Kind::ShowRewarded, placement});
+  if (WaitForPlayer(AdRequest::Kind::ShowRewarded, placement, rewardedAnswers_)) return;
+  const AdAnswer answer = Take(rewardedAnswers_, defaultRewarded_);
+  FinishRewarded(placement, answer.available ? answer.outcome : AdOutcome::Failed);
+}
+
+bool Ads::WaitForPlayer(AdRequest::Kind kind, const std::string& placement,
+                        const std::deque<AdAnswer>& scripted) {
+  if (!askPlayer_ || !scripted.empty()) return false;
+  if (pendingShow_) return false;  // one placeholder at a time; the second show answers itself
+  pendingShow_ = AdRequest{kind, placement};
+  ++showing_;
+  return true;
+}
+
+void Ads::AnswerShow(AdOutcome outcome) {
+  if (!pendingShow_) return;
+  const AdRequest show = *pendingShow_;
+  pendingShow_.reset();
+  --showing_;
+  if (show.kind == AdRequest::Kind::ShowInterstitial) {
+    FinishInterstitial(show.placement, outcome);
+  } else {
+    FinishRewarded(show.placement, outcome);
+  }
+}
+
+void Ads::FinishInterstitial(const std::string& placement, AdOutcome outcome) {
+  if (outcome == AdOutcome::Failed) {
     Queue([this, placement] { interstitialShowFailed.Raise(placement); });
     return;
   }
   ++showing_;
-  Queue([this, placement, answer] {
+  Queue([this, placement, outcome] {
     interstitialOpened.Raise();
-    if (answer.outcome == AdOutcome::Completed) interstitialShowSucceeded.Raise(placement);
+    if (outcome == AdOutcome::Completed) interstitialShowSucceeded.Raise(placement);
     --showing_;
     interstitialClosed.Raise();
   });
 }
 
-void Ads::ShowRewardedVideo(const std::string& placement) {
-  requests_.push_back({AdRequest::Kind::ShowRewarded, placement});
-  const AdAnswer answer = Take(rewardedAnswers_, defaultRewarded_);
-  if (!answer.available || answer.outcome == AdOutcome::Failed) {
+void Ads::FinishRewarded(const std::string& placement, AdOutcome outcome) {
+  if (outcome == AdOutcome::Failed) {
     Queue([this, placement] { rewardedVideoFailed.Raise(placement); });
     return;
   }
   ++showing_;
-  Queue([this, placement, answer] {
-    if (answer.outcome == AdOutcome::Completed) rewardedVideoRewarded.Raise(AdReward{placement});
+  Queue([this, placement, outcome] {
+    if (outcome == AdOutcome::Completed) rewardedVideoRewarded.Raise(AdReward{placement});
     --showing_;
     rewardedVideoClosed.Raise(placement);
   });

@@ -14,6 +14,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,14 @@ class Ads : public WorldService {
   [[nodiscard]] const std::vector<AdRequest>& requests() const { return requests_; }
   [[nodiscard]] size_t pendingEvents() const { return pending_.size(); }
 
+  // ---- The player answers (the window's placeholder panel) ----
+  // When on, a show with no scripted answer waits on screen until AnswerShow: the window draws
+  // a placeholder with a close button (and "watch" for rewarded videos).
+  void SetAskPlayer(bool ask) { askPlayer_ = ask; }
+  [[nodiscard]] const std::optional<AdRequest>& pendingShow() const { return pendingShow_; }
+  // Ends the waiting show with this outcome; its events follow as for a scripted answer.
+  void AnswerShow(AdOutcome outcome);
+
   // ---- Events (main thread, at kDeliveryStage) ----
   Event<> initialized;
   Event<std::string> bannerLoaded;
@@ -103,6 +112,10 @@ class Ads : public WorldService {
 
  private:
   void Queue(std::function<void()> deliver);
+  bool WaitForPlayer(AdRequest::Kind kind, const std::string& placement,
+                     const std::deque<AdAnswer>& scripted);
+  void FinishInterstitial(const std::string& placement, AdOutcome outcome);
+  void FinishRewarded(const std::string& placement, AdOutcome outcome);
   void Deliver();
   [[nodiscard]] static AdAnswer Take(std::deque<AdAnswer>& answers, const AdAnswer& fallback);
 
@@ -114,7 +127,9 @@ class Ads : public WorldService {
   AdAnswer defaultInterstitial_;
   AdAnswer defaultRewarded_;
   std::vector<AdRequest> requests_;
+  std::optional<AdRequest> pendingShow_;
   int showing_ = 0;
+  bool askPlayer_ = false;
   bool initialized_ = false;
   bool bannerShown_ = false;
 };

@@ -1,10 +1,13 @@
 #include "game/frame/a.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen_capture.h"
 #include "engine/time/time.h"
 #include "engine/ui/rect_transform.h"
 
@@ -128,6 +131,17 @@ int A::CompareBySiblingIndex(const engine::Component& a, const engine::Component
     return pa[i - 1]->GetSiblingIndex() - pb[j - 1]->GetSiblingIndex();
   }
   return pa.back()->GetSiblingIndex() - pb.back()->GetSiblingIndex();
+}
+
+void A::Screenshot(const std::string& path, const std::string& name) {
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  if (error) {
+    std::fprintf(stderr, "screenshot: cannot create folder %s: %s\n", path.c_str(),
+                 error.message().c_str());
+    return;
+  }
+  engine::ScreenCapture::CaptureScreenshot(path + "/" + name + ".png");
 }
 
 }  // namespace game

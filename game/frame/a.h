@@ -73,6 +73,10 @@ class A {
                                                  const engine::Component& b);
   // Sorts components as they stand in the hierarchy: a parent before its children, siblings by
   // their index, roots by their order in the scene.
+  // Creates the folder `path` when missing and has the engine write the next drawn frame to
+  // path + "/" + name + ".png". A folder that cannot be created is reported on stderr.
+  static void Screenshot(const std::string& path, const std::string& name);
+
   template <class T>
   static void SortBySiblingIndex(std::vector<T*>& list) {
     std::stable_sort(list.begin(), list.end(),

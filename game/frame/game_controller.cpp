@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/world.h"
+#include "engine/debugpanel/debug_panel.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/render_settings.h"
@@ -192,6 +193,8 @@ void GameController::Awake() {
 
 void GameController::OnEnable() {
   GoToFightScene.Subscribe([this] { Fight(); }, this);
+  engine::World::Current().Service<engine::DebugPanel>().visibilityChanged.Subscribe(
+      [this](bool shown) { Visible(shown); }, this);
   engine::Ads& sdk = engine::Ads::Get();
   sdk.bannerLoaded.Subscribe([this](const std::string& id) { OnBannerAdLoadedEvent(id); }, this);
   sdk.LoadBanner();
@@ -199,6 +202,7 @@ void GameController::OnEnable() {
 
 void GameController::OnDisable() {
   GoToFightScene.UnsubscribeAll(this);
+  engine::World::Current().Service<engine::DebugPanel>().visibilityChanged.UnsubscribeAll(this);
   engine::Ads::Get().bannerLoaded.UnsubscribeAll(this);
 }
 

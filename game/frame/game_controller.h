@@ -12,6 +12,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
+#include "game/body/mutations_data.h"
 #include "game/debugtools/core_options.h"
 #include "game/frame/game_event.h"
 #include "game/frame/game_state.h"
@@ -27,6 +28,8 @@ struct GameControllerFields {
   bool test = false;               // designer test mode: level `levelI`, coins not read
   int levelI = 0;
   glm::vec4 orange{1.0f, 0.55f, 0.0f, 1.0f};  // tint of a body hit's damage number
+  // The part records of every animal, by MutatedParts (data/mutations.json).
+  MutationsTable _MutationsData;
   engine::Ref<GameEvent> loseEvent;
   engine::Ref<GameEvent> winEvent;
   engine::Ref<GameEvent> gamePlay;

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
+#include "game/art/sounds.h"
 #include "game/frame/audio_manager.h"
 #include "game/frame/loading_scene_manager.h"
 #include "game/frame/on_launch.h"
@@ -18,6 +19,7 @@ std::vector<Sound> NamedSounds() {
   for (const char* name : {"Inject", "Attack", "Hit", "Pick", "Wall", "Start", "Fatality"}) {
     Sound s;
     s.name = name;
+    s.clip = art::SoundClip(name);
     s.volume = 0.8f;
     sounds.push_back(std::move(s));
   }
@@ -40,13 +42,14 @@ engine::GameObject* AddLoadingScreen(engine::Image*& bar) {
 
 }  // namespace
 
-void BuildBoot(engine::Scene&, GameAssets&) {
+void BuildBoot(engine::Scene&, GameAssets& assets) {
   engine::World& w = engine::World::Current();
 
   w.CreateObject("Vesk")->AddComponent<Vesk>();
 
   auto* onLaunch = w.CreateObject("OnLaunch")->AddComponent<OnLaunch>();
   onLaunch->keepAlive = true;
+  onLaunch->bodyTemplate = assets.bodyTemplate.get();
 
   auto* audio = w.CreateObject("AudioManager")->AddComponent<AudioManager>();
   audio->keepAlive = true;

@@ -17,6 +17,7 @@ void BuildFight(engine::Scene&, GameAssets& assets) {
   auto* controller = w.CreateObject("GameController")->AddComponent<GameController>();
   controller->_sceneType = SceneType::FIGHT;
   controller->_core = &assets.core;
+  controller->_MutationsData = assets.mutations.table();
   controller->gamePlay = &assets.gamePlay;
   controller->winEvent = &assets.winEvent;
   controller->loseEvent = &assets.loseEvent;

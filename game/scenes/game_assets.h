@@ -4,7 +4,10 @@
 
 #include <memory>
 
+#include "engine/core/game_object.h"
 #include "engine/render/material.h"
+#include "game/art/body_template.h"
+#include "game/body/mutations_data.h"
 #include "game/debugtools/core_options.h"
 #include "game/frame/game_event.h"
 
@@ -22,6 +25,10 @@ struct GameAssets {
   GameEvent gamePlay;
   GameEvent winEvent;
   GameEvent loseEvent;
+  // The part records of every animal; the gameplay scenes' controllers refer to them.
+  MutationsData mutations = MutationsData::Load(MutationsData::DefaultPath());
+  // The mutant body template that the boot scene's OnLaunch holds.
+  std::unique_ptr<engine::GameObject> bodyTemplate = art::BuildBodyTemplate();
 };
 
 }  // namespace game::scenes

@@ -57,6 +57,7 @@ void BuildMain(engine::Scene&, GameAssets& assets) {
   auto* controller = w.CreateObject("GameController")->AddComponent<GameController>();
   controller->_sceneType = SceneType::INJECTION;
   controller->_core = &assets.core;
+  controller->_MutationsData = assets.mutations.table();
   controller->gamePlay = &assets.gamePlay;
   controller->winEvent = &assets.winEvent;
   controller->loseEvent = &assets.loseEvent;

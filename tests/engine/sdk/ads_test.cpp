@@ -161,3 +161,36 @@ TEST_F(AdsTest, EachWorldStartsWithNoPendingEvents) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdsTest, AShowWaitsForThePlayersAnswerWhenAskingThePlayer) {
+  ads.SetAskPlayer(true);
+  ads.ShowRewardedVideo("PotionsRewardedVideo_BEAR");
+  world.StepFrames(30);
+  EXPECT_TRUE(log.entries.empty());
+  EXPECT_TRUE(ads.showing());
+  ASSERT_TRUE(ads.pendingShow().has_value());
+  EXPECT_EQ(ads.pendingShow()->placement, "PotionsRewardedVideo_BEAR");
+  ads.AnswerShow(AdOutcome::Completed);
+  world.Step();
+  EXPECT_EQ(log.entries, (std::vector<std::string>{"rewarded PotionsRewardedVideo_BEAR",
+                                                   "video closed PotionsRewardedVideo_BEAR"}));
+  EXPECT_FALSE(ads.showing());
+  EXPECT_FALSE(ads.pendingShow().has_value());
+}
+
+TEST_F(AdsTest, ClosingAWaitingInterstitialEarlyAndScriptedAnswersStillWin) {
+  ads.SetAskPlayer(true);
+  ads.ShowInterstitial("Interstitial");
+  ads.AnswerShow(AdOutcome::ClosedEarly);
+  ads.ScriptRewarded({true, AdOutcome::Failed});
+  ads.ShowRewardedVideo("RechargeRewardedVideo");  // scripted: answers at once
+  EXPECT_FALSE(ads.pendingShow().has_value());
+  ads.AnswerShow(AdOutcome::Completed);  // nothing waits: ignored
+  world.Step();
+  EXPECT_EQ(log.entries,
+            (std::vector<std::string>{"opened", "closed", "video failed RechargeRewardedVideo"}));
+}
+
+}  // namespace

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/core/world.h"
+#include "engine/render/screen_capture.h"
+
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
@@ -97,6 +102,20 @@ TEST(ATest, SortBySiblingIndexFollowsTheHierarchy) {
   EXPECT_EQ(A::CompareBySiblingIndex(*ma, *second), 0);
   EXPECT_LT(A::CompareBySiblingIndex(*mc, *me), 0);
   EXPECT_GT(A::CompareBySiblingIndex(*me, *ma), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AScreenshotTest, CreatesTheFolderAndQueuesTheCaptureForTheNextDrawnFrame) {
+  engine::World world;
+  const std::string folder = ::testing::TempDir() + "/shots/deeper";
+  std::filesystem::remove_all(::testing::TempDir() + "/shots");
+  game::A::Screenshot(folder, "level1");
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_EQ(world.Service<engine::ScreenCapture>().pending(),
+            std::vector<std::string>{folder + "/level1.png"});
 }
 
 }  // namespace

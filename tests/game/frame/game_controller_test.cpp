@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/debugpanel/debug_panel.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/render_settings.h"
@@ -480,6 +481,19 @@ TEST_F(GameControllerTest, ADisabledControllerIgnoresTheBannerAndTheFightRequest
   GameController::GoToFightScene.Raise();
   h.Frame();
   EXPECT_EQ(h.world().activeScene().name(), "Fight");
+}
+
+TEST_F(GameControllerTest, TheDebugPanelsVisibilityIsMirroredWhileEnabled) {
+  Scenes();
+  GameController& lab = Open("Main");
+  auto& panel = h.world().Service<engine::DebugPanel>();
+  panel.Show();
+  EXPECT_TRUE(GameController::DebugEnabled());
+  panel.Hide();
+  EXPECT_FALSE(GameController::DebugEnabled());
+  lab.SetEnabled(false);
+  panel.Show();
+  EXPECT_FALSE(GameController::DebugEnabled());
 }
 
 TEST_F(GameControllerTest, SetCoinStoresTheBalanceAndLoadLevelStoresTheLevel) {

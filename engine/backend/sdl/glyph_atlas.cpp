@@ -1,0 +1,149 @@
+#include "engine/backend/sdl/glyph_atlas.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine::backend {
+
+namespace {
+
+constexpr int kAtlasSize = 2048;
+constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+uint64_t Key(char32_t code, int size, bool bold) {
+  return static_cast<uint64_t>(code) << 24 | static_cast<uint64_t>(size) << 1 | (bold ? 1u : 0u);
+}
+
+}  // namespace
+
+struct GlyphAtlas::Fonts {
+  FT_Library library = nullptr;
+  FT_Face regular = nullptr;
+  FT_Face bold = nullptr;
+  FT_Face cjk = nullptr;
+  ~Fonts() {
+    for (FT_Face f : {regular, bold, cjk})
+      if (f != nullptr) FT_Done_Face(f);
+    if (library != nullptr) FT_Done_FreeType(library);
+  }
+};
+
+GlyphAtlas::GlyphAtlas() = default;
+
+GlyphAtlas::~GlyphAtlas() {
+  if (texture_ != 0) glDeleteTextures(1, &texture_);
+}
+
+bool GlyphAtlas::Open() {
+  fonts_ = std::make_unique<Fonts>();
+  if (FT_Init_FreeType(&fonts_->library) != 0) {
+    std::fprintf(stderr, "text: FreeType did not start\n");
+    return false;
+  }
+  if (FT_New_Face(fonts_->library, SERUM_FONT_LATIN, 0, &fonts_->regular) != 0) {
+    std::fprintf(stderr, "text: cannot load %s\n", SERUM_FONT_LATIN);
+    return false;
+  }
+  // The other faces are optional: without them bold text is regular and Chinese is blank.
+  if (FT_New_Face(fonts_->library, kBoldFont, 0, &fonts_->bold) != 0) fonts_->bold = nullptr;
+  if (FT_New_Face(fonts_->library, SERUM_FONT_CJK, 0, &fonts_->cjk) != 0) fonts_->cjk = nullptr;
+  pixels_.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
+  glGenTextures(1, &texture_);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+               pixels_.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  dirtyMinY_ = kAtlasSize;
+  dirtyMaxY_ = 0;
+  return true;
+}
+
+void GlyphAtlas::BeginFrame() {
+  if (!full_) return;
+  glyphs_.clear();
+  std::fill(pixels_.begin(), pixels_.end(), 0);
+  penX_ = penY_ = 1;
+  rowHeight_ = 0;
+  dirtyMinY_ = 0;
+  dirtyMaxY_ = kAtlasSize;
+  full_ = false;
+}
+
+const AtlasGlyph& GlyphAtlas::Get(char32_t code, int pixelSize, bool bold) {
+  pixelSize = std::clamp(pixelSize, 4, 256);
+  const uint64_t key = Key(code, pixelSize, bold);
+  auto it = glyphs_.find(key);
+  if (it != glyphs_.end()) return it->second;
+  AtlasGlyph glyph;
+  if (fonts_ && fonts_->regular != nullptr) (void)Rasterise(code, pixelSize, bold, glyph);
+  // A glyph that did not fit is not remembered, so it is tried again after the atlas resets.
+  if (!glyph.drawn && glyph.size.x > 0.0f) {
+    static AtlasGlyph missing;
+    missing = glyph;
+    return missing;
+  }
+  return glyphs_.emplace(key, glyph).first->second;
+}
+
+bool GlyphAtlas::Rasterise(char32_t code, int pixelSize, bool bold, AtlasGlyph& glyph) {
+  FT_Face face = bold && fonts_->bold != nullptr ? fonts_->bold : fonts_->regular;
+  FT_UInt index = FT_Get_Char_Index(face, code);
+  if (index == 0 && fonts_->cjk != nullptr) {
+    face = fonts_->cjk;
+    index = FT_Get_Char_Index(face, code);
+  }
+  if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return false;
+  if (FT_Load_Glyph(face, index, FT_LOAD_RENDER) != 0) return false;
+  const FT_GlyphSlot slot = face->glyph;
+  const FT_Bitmap& bitmap = slot->bitmap;
+  glyph.advance = static_cast<float>(slot->advance.x) / 64.0f;
+  const int w = static_cast<int>(bitmap.width);
+  const int h = static_cast<int>(bitmap.rows);
+  glyph.size = {static_cast<float>(w), static_cast<float>(h)};
+  glyph.offset = {static_cast<float>(slot->bitmap_left), static_cast<float>(slot->bitmap_top - h)};
+  if (w == 0 || h == 0) return true;
+  // Shelf packing with a pixel of air around each glyph against bleeding.
+  if (penX_ + w + 1 > kAtlasSize) {
+    penX_ = 1;
+    penY_ += rowHeight_ + 1;
+    rowHeight_ = 0;
+  }
+  if (penY_ + h + 1 > kAtlasSize || w + 2 > kAtlasSize) {
+    full_ = true;
+    return false;
+  }
+  for (int y = 0; y < h; ++y) {
+    // FreeType's rows run top down; the atlas keeps row 0 at the bottom of the glyph.
+    const uint8_t* src = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
+    uint8_t* dst = pixels_.data() + static_cast<size_t>(penY_ + h - 1 - y) * kAtlasSize + penX_;
+    std::copy(src, src + w, dst);
+  }
+  const float s = 1.0f / kAtlasSize;
+  glyph.uvMin = {static_cast<float>(penX_) * s, static_cast<float>(penY_) * s};
+  glyph.uvMax = {static_cast<float>(penX_ + w) * s, static_cast<float>(penY_ + h) * s};
+  glyph.drawn = true;
+  dirtyMinY_ = std::min(dirtyMinY_, penY_);
+  dirtyMaxY_ = std::max(dirtyMaxY_, penY_ + h);
+  penX_ += w + 1;
+  rowHeight_ = std::max(rowHeight_, h);
+  return true;
+}
+
+void GlyphAtlas::Upload() {
+  if (dirtyMaxY_ <= dirtyMinY_ || texture_ == 0) return;
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyMinY_, kAtlasSize, dirtyMaxY_ - dirtyMinY_, GL_RED,
+                  GL_UNSIGNED_BYTE, pixels_.data() + static_cast<size_t>(dirtyMinY_) * kAtlasSize);
+  dirtyMinY_ = kAtlasSize;
+  dirtyMaxY_ = 0;
+}
+
+}  // namespace engine::backend

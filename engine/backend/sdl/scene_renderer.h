@@ -1,0 +1,78 @@
+#pragma once
+// Draws what the world holds into a frame target: command lists first (they draw into their
+// own textures), then every camera in depth order with its sky, its meshes (opaque first,
+// then transparent ones far to near) and its particles.
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/backend/sdl/gl_util.h"
+#include "engine/backend/sdl/gpu_cache.h"
+#include "engine/backend/sdl/shaders.h"
+#include "engine/core/world.h"
+
+namespace engine {
+class Camera;
+class RenderService;
+struct DrawItem;
+struct RenderCommand;
+}  // namespace engine
+
+namespace engine::backend {
+
+class SceneRenderer {
+ public:
+  SceneRenderer() = default;
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Builds the shaders; needs a current context. False when a shader does not build.
+  bool Open();
+  // One frame of the world into `screen`.
+  void Draw(World& world, const FrameTarget& screen);
+
+  [[nodiscard]] TextureCache& textures() { return textures_; }
+  [[nodiscard]] size_t drawCalls() const { return drawCalls_; }
+
+ private:
+  struct Lights {
+    glm::vec3 ambient{0.2f};
+    int count = 0;
+    glm::vec4 vector[kMaxLights]{};
+    glm::vec4 color[kMaxLights]{};
+  };
+  struct View {
+    glm::mat4 viewProj{1.0f};
+    glm::vec3 eye{0.0f};
+    glm::vec3 right{1, 0, 0};
+    glm::vec3 up{0, 1, 0};
+    glm::vec3 forward{0, 0, 1};
+  };
+
+  void GatherLights(World& world);
+  void RunCommands(RenderService& service, const FrameTarget& screen);
+  void DrawCamera(RenderService& service, const Camera& camera, const FrameTarget& screen);
+  void Clear(const Camera& camera, const View& view);
+  void DrawSky(const Material& sky, const View& view, const glm::mat4& inverseViewProj);
+  void DrawMesh(const GpuMesh& mesh, int submesh, const Material& material, const glm::mat4& model,
+                const View& view);
+  void DrawParticles(RenderService& service, const Camera& camera, const View& view);
+  void SetLights(const Program& p) const;
+  void BindTexture(const Program& p, const std::shared_ptr<Texture>& texture);
+
+  ShaderLibrary shaders_;
+  MeshCache meshes_;
+  TextureCache textures_;
+  Lights lights_;
+  GLuint emptyVao_ = 0;
+  GLuint particleVao_ = 0;
+  GLuint particleVbo_ = 0;
+  GLuint copyFbo_ = 0;
+  std::vector<float> particleVertices_;
+  size_t drawCalls_ = 0;
+  bool open_ = false;
+};
+
+}  // namespace engine::backend

@@ -1,0 +1,53 @@
+#pragma once
+// Plays the world's sounds through SDL2_mixer. The engine's audio sources record each play
+// (see engine/audio/audio.h); after every frame the player starts what was recorded since the
+// last frame, with the source's volume, pitch and looping, and stops a looping sound once no
+// source of its clip is playing any more. Without an audio device the game plays silently.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/core/world.h"
+
+struct Mix_Chunk;
+
+namespace engine::backend {
+
+class SoundPlayer {
+ public:
+  SoundPlayer() = default;
+  ~SoundPlayer();
+  SoundPlayer(const SoundPlayer&) = delete;
+  SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+  // False when there is no audio device; Update then does nothing.
+  bool Open();
+  void Update(World& world);
+  [[nodiscard]] bool isOpen() const { return open_; }
+  // Voices sounding right now.
+  [[nodiscard]] int voicesPlaying() const;
+
+ private:
+  struct Chunk {
+    std::weak_ptr<const AudioClip> clip;
+    float pitch = 1.0f;
+    std::vector<int16_t> pcm;  // the chunk plays straight from here
+    Mix_Chunk* chunk = nullptr;
+  };
+  struct Loop {
+    int channel = -1;
+    std::string clip;
+  };
+  [[nodiscard]] Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip, float pitch);
+
+  std::vector<std::unique_ptr<Chunk>> chunks_;
+  std::vector<Loop> loops_;
+  size_t seen_ = 0;  // plays of the world's record already started
+  int rate_ = 44100;
+  int channels_ = 2;
+  bool open_ = false;
+};
+
+}  // namespace engine::backend

@@ -1,0 +1,30 @@
+#pragma once
+// The game's short sounds, synthesised: we ship no recordings. Each sound is a few simple
+// waveforms under an envelope, cheerful and short, the same samples on every run.
+//
+// Names are the ones the game asks for: "Inject", "Attack", "Hit", "Pick", "Wall", "Start",
+// "Fatality", and the fighters' "Medium" and "Big".
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/audio.h"
+
+namespace game::art {
+
+inline constexpr int kSoundSampleRate = 44100;
+
+// Every sound this file makes, in a fixed order.
+[[nodiscard]] const std::vector<std::string>& SoundNames();
+
+// Mono samples in [-1, 1] at `sampleRate`; empty for a name this file does not know.
+[[nodiscard]] std::vector<float> SynthesizeSound(std::string_view name,
+                                                 int sampleRate = kSoundSampleRate);
+
+// The named sound as a clip (made on first use and shared from then on); null for a name this
+// file does not know.
+[[nodiscard]] std::shared_ptr<const engine::AudioClip> SoundClip(std::string_view name);
+
+}  // namespace game::art

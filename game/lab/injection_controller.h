@@ -1,0 +1,72 @@
+#pragma once
+// The syringe drag: while the laboratory's input is in INJECTION the filled syringe follows the
+// finger, one tenth of the scaled finger movement per frame, inside the move limits (movement
+// past a limit is lost, so the syringe leaves the limit as soon as the finger turns back). After
+// a morph it sends the tip sensor up and back to its start pose and returns the input to the
+// shelf. It runs every frame through the batched update.
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/task/cancellation.h"
+#include "engine/task/task.h"
+#include "game/frame/batch_update.h"
+#include "game/lab/injection_detector.h"
+#include "game/lab/tariur.h"
+
+namespace game {
+
+class InputManager;
+
+struct InjectionControllerFields {
+  engine::Ref<engine::GameObject> injection;  // the syringe object the finger moves
+  glm::vec2 moveLimitsX{-2.0f, 2.0f};         // allowed world x: minimum, maximum
+  glm::vec2 moveLimitsY{-2.0f, 2.0f};         // allowed world y: minimum, maximum
+  float _sensitivity = 40.0f;                 // scale of the finger position (screen fractions)
+  engine::Ref<InjectionDetector> _detector;   // the tip sensor; moves with `injection`
+  engine::Ref<Tariur> _tariur;                // the syringe body
+};
+
+class InjectionController : public engine::Behaviour<InjectionController>,
+                            public InjectionControllerFields,
+                            public IBatchUpdate {
+ public:
+  using Fields = InjectionControllerFields;
+
+  // World y the sensor flies up to after a morph, and the seconds of that flight (and of the
+  // wait before its reset).
+  static constexpr float kFlyUpY = 1.8f;
+  static constexpr float kFlyUpSeconds = 0.5f;
+
+  // Takes the input; registers with the batched update for every frame.
+  void Start() override;
+  // Cancels a running injection and stops the sensor's flight.
+  void OnDestroy() override;
+
+  // Drag and release of one frame (INJECTION only, and not while the debug panel is shown).
+  void BatchUpdate() override;
+  // One step of the drag.
+  void Move();
+  // After the morph: the sensor flies up and is reset 0.5 s later; the shelf opens at once.
+  void ReUse();
+  // The sensor's return to its start pose (the end of an undo).
+  void DetectorReUse();
+
+  [[nodiscard]] bool dragged() const { return isDragged; }
+
+ private:
+  // The pointer in screen fractions times the sensitivity.
+  [[nodiscard]] glm::vec2 ScaledPointer() const;
+
+  engine::Ref<InputManager> _glasses;
+  bool isDragged = false;
+  float _x = 0.0f;
+  float _y = 0.0f;
+  glm::vec3 _touch{0.0f};
+  glm::vec3 _targetPos{0.0f};
+  glm::vec2 _mouseReference{0.0f};
+  engine::CancellationTokenSource morphingToken;
+};
+
+}  // namespace game

@@ -1,0 +1,152 @@
+#include "game/lab/injection_controller.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/screen.h"
+#include "engine/testing/harness.h"
+#include "game/frame/game_controller.h"
+#include "game/frame/update_manager.h"
+#include "game/lab/input_manager.h"
+
+namespace {
+
+using game::InjectionController;
+using game::InputManager;
+using game::InputType;
+
+constexpr float kW = static_cast<float>(engine::Screen::kReferenceWidth);
+constexpr float kH = static_cast<float>(engine::Screen::kReferenceHeight);
+
+class InjectionControllerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& w = h.world();
+    w.CreateObject("UpdateManager")->AddComponent<game::UpdateManager>();
+    input = w.CreateObject("Input")->AddComponent<InputManager>();
+    syringe = w.CreateObject("Syringe");
+    syringe->transform().SetPosition({0, 0, -3});
+    sensor = syringe->AddChild("Tip")->AddComponent<game::InjectionDetector>();
+    sensor->startPosition = {0, -0.5f, -3};
+    sensor->transform().SetPosition(sensor->startPosition);
+    drag = w.CreateObject("Drag")->AddComponent<InjectionController>();
+    drag->injection = syringe;
+    drag->_detector = sensor;
+    drag->_sensitivity = 10.0f;
+    drag->moveLimitsX = {-5, 5};
+    drag->moveLimitsY = {-5, 5};
+    h.Frame();
+    input->SetType(InputType::INJECTION);
+  }
+  [[nodiscard]] glm::vec3 At() const { return syringe->transform().position(); }
+
+  engine::testing::Harness h;
+  InputManager* input = nullptr;
+  engine::GameObject* syringe = nullptr;
+  game::InjectionDetector* sensor = nullptr;
+  InjectionController* drag = nullptr;
+};
+
+// The finger's whole travel, in screen fractions times the sensitivity, moves the syringe by a
+// tenth of it; z never changes.
+TEST_F(InjectionControllerTest, TheSyringeFollowsATenthOfTheScaledFinger) {
+  struct Case {
+    std::vector<glm::vec2> path;
+    glm::vec3 moved;
+  };
+  const Case cases[] = {
+      {{{0, kH / 2}, {kW, kH / 2}}, {1.0f, 0, 0}},
+      {{{kW / 2, kH}, {kW / 2, 0}}, {0, -1.0f, 0}},
+      {{{0, 0}, {kW / 2, kH / 4}}, {0.5f, 0.25f, 0}},
+  };
+  for (const Case& c : cases) {
+    const glm::vec3 from = At();
+    h.Drag(c.path, 12);
+    const glm::vec3 d = At() - from;
+    EXPECT_NEAR(d.x, c.moved.x, 1e-4f);
+    EXPECT_NEAR(d.y, c.moved.y, 1e-4f);
+    EXPECT_FLOAT_EQ(d.z, 0.0f);
+    EXPECT_FALSE(drag->dragged());
+  }
+}
+
+TEST_F(InjectionControllerTest, MovementPastALimitIsLostSoTheWayBackStartsAtOnce) {
+  drag->moveLimitsX = {-0.5f, 0.5f};
+  engine::Input& in = engine::Input::Get();
+  in.ScriptDrag({{0, kH / 2}, {kW, kH / 2}}, 10, false);  // would be +1
+  h.PlayScript();
+  EXPECT_FLOAT_EQ(At().x, 0.5f);
+  in.ScriptDrag({{kW, kH / 2}, {kW * 0.75f, kH / 2}}, 5);  // a quarter back
+  h.PlayScript();
+  EXPECT_NEAR(At().x, 0.25f, 1e-5f);
+}
+
+TEST_F(InjectionControllerTest, OutsideTheInjectionModeTheSyringeStays) {
+  for (InputType mode : {InputType::NONE, InputType::SLIDE}) {
+    input->SetType(mode);
+    h.Drag({{0, 0}, {kW, kH}}, 10);
+    EXPECT_EQ(At(), glm::vec3(0, 0, -3));
+  }
+}
+
+// Only the finger's travel after the syringe is full counts.
+TEST_F(InjectionControllerTest, AFingerAlreadyDownStartsTheDragWithoutAJump) {
+  input->SetType(InputType::SLIDE);
+  engine::Input& in = engine::Input::Get();
+  in.ScriptDrag({{0, kH / 2}, {kW / 2, kH / 2}}, 6, false);
+  h.PlayScript();
+  input->SetType(InputType::INJECTION);
+  in.ScriptHold({kW / 2, kH / 2}, 2);
+  h.PlayScript();
+  EXPECT_EQ(At(), glm::vec3(0, 0, -3));
+  EXPECT_TRUE(drag->dragged());
+  in.ScriptHold({kW, kH / 2}, 1);
+  h.PlayScript();
+  EXPECT_NEAR(At().x, 0.5f, 1e-5f);
+}
+
+TEST_F(InjectionControllerTest, AfterAMorphTheShelfOpensAtOnceAndTheSensorComesBackLater) {
+  drag->ReUse();
+  EXPECT_EQ(InputManager::Type(), InputType::SLIDE);
+  EXPECT_FALSE(drag->dragged());
+  h.Seconds(0.25f);
+  EXPECT_GT(sensor->transform().position().y, -0.5f);
+  EXPECT_LT(sensor->transform().position().y, InjectionController::kFlyUpY);
+  h.Seconds(0.3f);
+  EXPECT_EQ(sensor->transform().position(), sensor->startPosition);
+}
+
+TEST_F(InjectionControllerTest, ThePendingSensorResetGoesWithTheSyringeDrag) {
+  drag->ReUse();
+  h.Frame();
+  h.world().DestroyImmediate(&drag->gameObject());
+  h.Seconds(1.0f);
+  EXPECT_NE(sensor->transform().position(), sensor->startPosition);  // killed mid-flight, kept
+}
+
+// The debug panel and the tutorial gestures hold the syringe still.
+class InjectionControllerWithFrameTest : public InjectionControllerTest {
+ protected:
+  void SetUp() override {
+    auto* c = h.world().CreateObject("GameController")->AddComponent<game::GameController>();
+    c->_core = &core;
+    controller = c;
+    InjectionControllerTest::SetUp();
+  }
+  game::CoreOptions core;
+  game::GameController* controller = nullptr;
+};
+
+TEST_F(InjectionControllerWithFrameTest, TheDebugPanelAndTutorialGesturesHoldTheSyringe) {
+  controller->Visible(true);
+  h.Drag({{0, 0}, {kW, kH}}, 10);
+  EXPECT_EQ(At(), glm::vec3(0, 0, -3));
+  controller->Visible(false);
+  controller->SetTutorial(game::TutorialType::TAP);
+  h.Drag({{0, 0}, {kW, kH}}, 10);
+  EXPECT_EQ(At(), glm::vec3(0, 0, -3));
+  controller->SetTutorial(game::TutorialType::NONE);
+  h.Drag({{0, 0}, {kW, 0}}, 10);
+  EXPECT_NEAR(At().x, 1.0f, 1e-4f);
+}
+
+}  // namespace
