@@ -177,9 +177,7 @@ void CanvasController::Fatality() {
 
 void CanvasController::Missed() {
   if (engine::Image* image = _textImage.Get()) image->sprite = _missed;
-  // The animator has states but no triggers yet; entering "Play" from its start is what the
-  // trigger leads to.
-  if (engine::Animator* animator = _textAnimation.Get()) animator->Play(kPlayHash, 0, 0.0f);
+  if (engine::Animator* animator = _textAnimation.Get()) animator->SetTrigger(kPlayHash);
 }
 
 void CanvasController::Selection() {}

@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/anim/clip.h"
 #include "engine/core/world.h"
 #include "engine/tween/curve.h"
 #include "engine/ui/mask.h"
@@ -30,20 +31,59 @@ engine::SpriteRef Sprite(const std::string& name, glm::vec2 size) {
   return engine::World::Current().Service<engine::SpriteAtlas>().Add(std::move(s));
 }
 
-// One short state "Play" beside an idle one, for the pops and the damage numbers: each call
-// starts it from its beginning.
-std::shared_ptr<const engine::AnimatorController> PopController(const std::string& name,
-                                                                float seconds) {
+// A pop's two states: "Idle" holds `path` at scale 0, "Play" runs `play` once and goes back
+// to idle. The trigger "Play" restarts it from any state, as Play("Play") does.
+std::shared_ptr<const engine::AnimatorController> PopController(
+    const std::string& name, const std::string& path, std::shared_ptr<const engine::Clip> play) {
+  auto idle = std::make_shared<engine::Clip>(name + "Idle", 1.0f, true);
+  idle->AddScaleCurve(path, {{0.0f, glm::vec3(0.0f)}});
   auto controller = std::make_shared<engine::AnimatorController>(name);
-  controller->AddState("Idle", 1.0f, true);
-  controller->AddState("Play", seconds, false);
+  controller->AddState("Idle", idle);
+  controller->AddState("Play", std::move(play));
+  controller->AddTrigger("Play");
+  engine::AnimatorTransition replay;
+  replay.to = "Play";
+  replay.conditions.push_back({engine::AnimatorConditionMode::If, "Play"});
+  replay.duration = 0.0f;
+  replay.canTransitionToSelf = true;
+  controller->AddTransition(replay);
+  engine::AnimatorTransition rest;
+  rest.from = "Play";
+  rest.to = "Idle";
+  rest.hasExitTime = true;
+  rest.exitTime = 1.0f;
+  rest.duration = 0.0f;
+  controller->AddTransition(rest);
   return controller;
 }
 
-engine::Animator* AddPopAnimator(engine::GameObject& element, const std::string& name,
-                                 float seconds) {
+// The combat pop springs in past its size, settles, and shrinks away: 0.9 s.
+std::shared_ptr<const engine::Clip> CombatPopClip() {
+  auto clip = std::make_shared<engine::Clip>("PopPlay", 0.9f, false);
+  clip->AddScaleCurve("", {{0.0f, glm::vec3(0.0f)},
+                           {0.15f, glm::vec3(1.15f)},
+                           {0.25f, glm::vec3(1.0f)},
+                           {0.7f, glm::vec3(1.0f)},
+                           {0.9f, glm::vec3(0.0f)}});
+  return clip;
+}
+
+// A damage number pops up over the hit, rises and fades out by shrinking: 0.8 s.
+std::shared_ptr<const engine::Clip> FloatUpClip(const std::string& path) {
+  auto clip = std::make_shared<engine::Clip>("FloatUp", 0.8f, false);
+  clip->AddScaleCurve(path, {{0.0f, glm::vec3(0.0f)},
+                             {0.1f, glm::vec3(1.3f)},
+                             {0.2f, glm::vec3(1.0f)},
+                             {0.6f, glm::vec3(1.0f)},
+                             {0.8f, glm::vec3(0.0f)}});
+  clip->AddPositionCurve(path, {{0.0f, glm::vec3(0.0f)}, {0.8f, glm::vec3(0.0f, 90.0f, 0.0f)}});
+  return clip;
+}
+
+engine::Animator* AddPopAnimator(engine::GameObject& element,
+                                 std::shared_ptr<const engine::AnimatorController> controller) {
   auto* animator = element.AddComponent<engine::Animator>();
-  animator->runtimeAnimatorController = PopController(name, seconds);
+  animator->runtimeAnimatorController = std::move(controller);
   return animator;
 }
 
@@ -55,7 +95,7 @@ void AddPops(engine::GameObject& canvas, CanvasController& hud) {
   // The pop's clip scales it in and out; at rest it is not seen.
   pop->transform().SetLocalScale(glm::vec3(0.0f));
   hud._textImage = image;
-  hud._textAnimation = AddPopAnimator(*pop, "Pop", 0.9f);
+  hud._textAnimation = AddPopAnimator(*pop, PopController("Pop", "", CombatPopClip()));
   for (const char* word :
        {"Praise_Nice", "Praise_Great", "Praise_Awesome", "Praise_Super", "Praise_Wow"})
     hud._texts.push_back(Sprite(word, {420, 140}));
@@ -151,11 +191,14 @@ CoinRotator* AddCoinRotator() {
 }
 
 TextFloating* AddDamageNumber(CanvasController& hud, const std::string& name) {
+  // The number's own element is placed over the hit; its label rises inside it.
   engine::GameObject* number = AddElement(hud.gameObject(), name, {0.5f, 0.5f}, {200, 80});
-  engine::Text* label = AddText(*number, "", 56);
+  engine::GameObject* value = AddStretched(*number, "Value");
+  engine::Text* label = AddText(*value, "", 56);
+  value->transform().SetLocalScale(glm::vec3(0.0f));
   auto* floating = number->AddComponent<TextFloating>();
   floating->_text = label;
-  floating->_animator = AddPopAnimator(*number, name, 0.8f);
+  floating->_animator = AddPopAnimator(*number, PopController(name, "Value", FloatUpClip("Value")));
   floating->_canvas = hud.gameObject().GetComponent<engine::RectTransform>();
   return floating;
 }

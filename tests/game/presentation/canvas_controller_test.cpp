@@ -298,9 +298,12 @@ TEST_F(CanvasControllerTest, EveryPopShowsInAPlainGame) {
   display.Fatality();
   EXPECT_EQ(display._textImage->sprite, display._fatality);
   EXPECT_EQ(display._textAnimation->normalizedTime(), 0.0f) << "a new pop replaces the old";
+  h.Frame(10);
   display.Missed();
   EXPECT_EQ(display._textImage->sprite, display._missed);
+  h.Frame();
   EXPECT_EQ(display._textAnimation->currentStateName(), "Play");
+  EXPECT_LT(display._textAnimation->normalizedTime(), 0.05f) << "the trigger restarted it";
 }
 
 TEST_F(CanvasControllerTest, PopsWithoutImageOrAnimatorSkipThem) {

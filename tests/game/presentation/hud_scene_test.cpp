@@ -11,6 +11,7 @@
 #include "game/presentation/cut_out.h"
 #include "game/presentation/cutout_mask_ui.h"
 #include "game/presentation/filler.h"
+#include "game/scenes/hud_builder.h"
 #include "game/scenes/scenes.h"
 #include "presentation_fixture.h"
 
@@ -94,6 +95,41 @@ TEST_F(HudSceneTest, APraiseShowsOneOfTheDesignersWords) {
   for (int i = 0; i < 10 && hud->indexAnimation() == 0; ++i) hud->TextAnimation();
   ASSERT_EQ(hud->indexAnimation(), 1);
   EXPECT_EQ(hud->_textImage->sprite, hud->_texts[0]);
+}
+
+TEST_F(HudSceneTest, APopSpringsInAndGoesAwayAgain) {
+  Open("Fight", 2);
+  game::CanvasController* hud = game::CanvasController::Instance();
+  engine::Transform& pop = hud->_textImage->transform();
+  EXPECT_EQ(pop.localScale(), glm::vec3(0.0f)) << "nothing shows at rest";
+  hud->Fatality();
+  Seconds(0.4f);
+  EXPECT_FLOAT_EQ(pop.localScale().x, 1.0f);
+  Seconds(0.6f);
+  EXPECT_EQ(pop.localScale(), glm::vec3(0.0f));
+  hud->Missed();
+  Seconds(0.4f);
+  EXPECT_FLOAT_EQ(pop.localScale().x, 1.0f) << "the trigger plays it too";
+}
+
+TEST_F(HudSceneTest, ADamageNumberRisesFromTheHitAndGoes) {
+  Open("Fight", 2);
+  game::CanvasController* hud = game::CanvasController::Instance();
+  game::TextFloating* number = game::scenes::AddDamageNumber(*hud, "PlayerDamage");
+  h.Frame();
+  const auto* rect = number->gameObject().GetComponent<engine::RectTransform>();
+  engine::Camera* camera = engine::Camera::main();
+  number->SetPosition(camera->ViewportToWorldPoint({0.5f, 0.75f, 5.0f}));
+  number->Animate(12.0f, {1, 0.55f, 0, 1});
+  EXPECT_NEAR(rect->anchoredPosition().y, 320.0f, 0.05f);
+  EXPECT_EQ(engine::ReadUiText(world(), "PlayerDamage"), "12");
+  Seconds(0.4f);
+  const engine::Transform& value = number->_text->transform();
+  EXPECT_FLOAT_EQ(value.localScale().x, 1.0f);
+  EXPECT_GT(value.localPosition().y, 30.0f) << "it rises";
+  EXPECT_NEAR(rect->anchoredPosition().y, 320.0f, 0.05f) << "over the hit, where it started";
+  Seconds(0.5f);
+  EXPECT_EQ(value.localScale(), glm::vec3(0.0f));
 }
 
 TEST_F(HudSceneTest, EachGameplaySceneClosesWithACutOutCoverOverEverything) {

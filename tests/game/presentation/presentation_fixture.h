@@ -53,7 +53,8 @@ class Fixture : public ::testing::Test {
     return c;
   }
 
-  // The display: counter "100" beside its icon, level label, pop image with an animator.
+  // The display: counter "100" beside its icon, level label, pop image with an animator whose
+  // state "Play" the trigger "Play" restarts.
   game::CanvasController* AddHud() {
     using namespace game::scenes;
     engine::GameObject* canvas = AddCanvas("HUD", 10);
@@ -67,6 +68,13 @@ class Fixture : public ::testing::Test {
     auto controller = std::make_shared<engine::AnimatorController>("Pop");
     controller->AddState("Idle", 1.0f, true);
     controller->AddState("Play", 0.9f, false);
+    controller->AddTrigger("Play");
+    engine::AnimatorTransition replay;
+    replay.to = "Play";
+    replay.conditions.push_back({engine::AnimatorConditionMode::If, "Play"});
+    replay.duration = 0.0f;
+    replay.canTransitionToSelf = true;
+    controller->AddTransition(replay);
     auto* animator = pop->AddComponent<engine::Animator>();
     animator->runtimeAnimatorController = controller;
 
