@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/haptics/haptics.h"
 #include "engine/store/store.h"
 #include "engine/time/time.h"
 #include "engine/tween/transform_tweens.h"
@@ -180,7 +181,9 @@ void CanvasController::Missed() {
   if (engine::Animator* animator = _textAnimation.Get()) animator->SetTrigger(kPlayHash);
 }
 
-void CanvasController::Selection() {}
+void CanvasController::Selection() {
+  engine::Haptics::PlayPreset(engine::HapticPreset::Selection);
+}
 
 void CanvasController::OnDestroy() {
   StopAllRoutines();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/haptics/haptics.h"
 #include "engine/tween/transform_tweens.h"
 #include "presentation_fixture.h"
 
@@ -316,6 +317,13 @@ TEST_F(CanvasControllerTest, PopsWithoutImageOrAnimatorSkipThem) {
   display.Dodge();
   display.Missed();
   display.TextAnimation();
+}
+
+TEST_F(CanvasControllerTest, SelectionIsFeltAsTheSelectionTick) {
+  CanvasController& display = Open(3);
+  display.Selection();
+  EXPECT_EQ(engine::Haptics::Get().playedPresets(),
+            std::vector<engine::HapticPreset>{engine::HapticPreset::Selection});
 }
 
 // ---- Teardown ----------------------------------------------------------------------------
