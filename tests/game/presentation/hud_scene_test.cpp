@@ -6,6 +6,7 @@
 
 #include "engine/ui/ui_query.h"
 #include "game/frame/game_controller.h"
+#include "game/presentation/coin_data.h"
 #include "game/presentation/coin_system.h"
 #include "game/presentation/coins_manager.h"
 #include "game/presentation/cut_out.h"
@@ -151,6 +152,24 @@ TEST_F(HudSceneTest, AfterAWinInTheFightTheTransitionLeadsToTheMap) {
   engine::FindFirstObjectByType<game::CutOut>()->DoTransit();
   Seconds(1.6f);
   EXPECT_EQ(h.activeSceneName(), "Progression");
+}
+
+TEST_F(HudSceneTest, OnTheMapTheWalletShowsTheBalanceAndTheTransitionOpensTheLaboratory) {
+  Open("Progression", 3, 420);
+  EXPECT_EQ(Read("WalletLabel"), "420");
+  auto* wallet = engine::FindFirstObjectByType<game::CoinData>();
+  ASSERT_NE(wallet, nullptr);
+  wallet->SetCoin(120);
+  EXPECT_EQ(Read("WalletLabel"), "300");
+  EXPECT_EQ(h.save().GetInt("coin"), 300);
+
+  game::CutOut* cut = engine::FindFirstObjectByType<game::CutOut>();
+  ASSERT_NE(cut, nullptr);
+  cut->DoTransit();
+  Seconds(1.4f);
+  EXPECT_EQ(h.activeSceneName(), "Progression") << "still closing";
+  Seconds(0.2f);
+  EXPECT_EQ(h.activeSceneName(), "Main");
 }
 
 }  // namespace
