@@ -12,6 +12,7 @@
 #include "game/frame/a.h"
 #include "game/frame/game_controller.h"
 #include "game/frame/saved_values.h"
+#include "game/presentation/coin_count.h"
 
 namespace game {
 namespace {
@@ -73,7 +74,7 @@ void CanvasController::WriteCoin(int value) {
 }
 
 void CanvasController::IncreaseCoin() {
-  if (coin) WriteCoin(CoinCount() + RunnerCoinValue(GameController::Level()));
+  if (coin) WriteCoin(SumCoins(CoinCount(), RunnerCoinValue(GameController::Level())));
   if (engine::RectTransform* icon = _coinObject.Get()) {
     engine::Transform& t = icon->transform();
     // Rewinding ends the running punch too, so quick coins never stack paused tweens.
@@ -88,7 +89,7 @@ void CanvasController::PickCoin() {
     engine::Tweens::Rewind(&t);
     engine::DOShakeScale(t, _coinDuration, _coinStrength, 10, 90.0f, true);
   }
-  if (coin) WriteCoin(CoinCount() + 1);
+  if (coin) WriteCoin(SumCoins(CoinCount(), 1));
 }
 
 void CanvasController::SaveCoin() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,15 @@ TEST_F(CanvasControllerTest, QuickCoinsNeverPileUpTweensAndTheIconComesBackToRes
   Seconds(display._coinDuration + 0.1f);
   EXPECT_EQ(Icon().localScale(), glm::vec3(1.0f));
   EXPECT_EQ(Counter(), "130");
+}
+
+TEST_F(CanvasControllerTest, ACounterAtTheLimitStaysThere) {
+  CanvasController& display = Open(50);
+  display.SetCoin(std::numeric_limits<int>::max() - 1);
+  display.IncreaseCoin();
+  EXPECT_EQ(Counter(), std::to_string(std::numeric_limits<int>::max()));
+  display.PickCoin();
+  EXPECT_EQ(Counter(), std::to_string(std::numeric_limits<int>::max()));
 }
 
 TEST_F(CanvasControllerTest, PickCoinAddsOneAndShakesTheIcon) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "presentation_fixture.h"
 
 namespace {
@@ -44,6 +46,14 @@ TEST_F(CoinDataTest, ANewPlayerHasAnEmptyWallet) {
   CoinData* wallet = Wallet();
   EXPECT_EQ(wallet->GetCoin(), 0);
   EXPECT_EQ(wallet->_coin->text, "0");
+}
+
+TEST_F(CoinDataTest, SpendingFromADamagedBalanceNeverWrapsIntoARichWallet) {
+  h.save().SetInt("coin", std::numeric_limits<int>::min() + 10);
+  CoinData* wallet = Wallet();
+  wallet->SetCoin(500);
+  EXPECT_EQ(wallet->GetCoin(), std::numeric_limits<int>::min());
+  EXPECT_EQ(h.save().GetInt("coin"), std::numeric_limits<int>::min());
 }
 
 }  // namespace

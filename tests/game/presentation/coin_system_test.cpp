@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -96,6 +97,12 @@ TEST_F(CoinSystemTest, PayingReadsTheSavedBalanceAfresh) {
   h.save().SetInt("coin", 1000);  // spent or earned elsewhere in between
   system->SaveReward(5);
   EXPECT_EQ(h.save().GetInt("coin"), 1005);
+}
+
+TEST_F(CoinSystemTest, ABalanceAtTheLimitStaysThereInsteadOfTurningIntoADebt) {
+  h.save().SetInt("coin", std::numeric_limits<int>::max() - 10);
+  system->SaveReward(250);
+  EXPECT_EQ(h.save().GetInt("coin"), std::numeric_limits<int>::max());
 }
 
 TEST_F(CoinSystemTest, RegistersWhenCreatedAndReadsZeroWithoutOne) {
