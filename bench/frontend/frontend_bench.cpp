@@ -1,10 +1,12 @@
-// The desktop front end under load: a test scene of a few hundred meshes (some morphing by
-// blend shapes, some see-through), a particle system and an interface canvas, drawn at
-// 720 x 1280. Needs a display: run it under Xvfb where there is none.
+// The desktop front end under load: the laboratory as a first launch shows it, and a test scene
+// of a few hundred meshes (some morphing by blend shapes, some see-through), a particle system
+// and an interface canvas, both drawn at 720 x 1280. Needs a display: run it under Xvfb where
+// there is none.
 //
 //   xvfb-run -a -s "-screen 0 1280x1400x24" build/release/bench/bench_frontend
 //   xvfb-run -a -s "-screen 0 1280x1400x24" /usr/bin/time -v
 //       build/release/bench/bench_frontend --first-frame-child   (peak memory of one frame)
+//   (--first-frame-game does the same for the game itself, from its boot scene)
 //
 // Figures: frame time split into the world's update and the render stage (median and 95th
 // percentile over 600 frames, the render stage waiting for the GPU so its work counts), and the
@@ -41,6 +43,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/store/store.h"
+#include "game/scenes/scenes.h"
 
 extern char** environ;
 
@@ -177,17 +181,9 @@ double Percentile(std::vector<double> v, double p) {
 // ---------------------------------------------------------------------------------------------
 // Benchmarks
 
-void BM_FrameUpdateAndRender(benchmark::State& state) {
-  const int meshes = static_cast<int>(state.range(0));
-  engine::World world;
-  engine::Time::SetCaptureDeltaTime(1.0f / 60.0f);
-  BuildScene(world, meshes);
-  engine::backend::Frontend frontend(world);
-  if (!frontend.Open(BenchWindow())) {
-    state.SkipWithError("no display (run under xvfb-run)");
-    return;
-  }
-  for (int i = 0; i < 30; ++i) (void)frontend.Frame(1.0f / 60.0f);  // warm caches and the atlas
+// Times 600 frames per iteration: the update and render stages' median and 95th percentile in
+// milliseconds, and the process's peak resident memory.
+void MeasureFrames(benchmark::State& state, engine::backend::Frontend& frontend) {
   std::vector<double> update, render;
   for (auto _ : state) {
     update.clear();
@@ -207,7 +203,56 @@ void BM_FrameUpdateAndRender(benchmark::State& state) {
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
+
+void BM_FrameUpdateAndRender(benchmark::State& state) {
+  const int meshes = static_cast<int>(state.range(0));
+  engine::World world;
+  engine::Time::SetCaptureDeltaTime(1.0f / 60.0f);
+  BuildScene(world, meshes);
+  engine::backend::Frontend frontend(world);
+  if (!frontend.Open(BenchWindow())) {
+    state.SkipWithError("no display (run under xvfb-run)");
+    return;
+  }
+  for (int i = 0; i < 30; ++i) (void)frontend.Frame(1.0f / 60.0f);  // warm caches and the atlas
+  MeasureFrames(state, frontend);
+}
 BENCHMARK(BM_FrameUpdateAndRender)->Arg(300)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------------------------------------
+// The laboratory itself: the game's first launch (an empty save) played up to the laboratory.
+
+struct Laboratory {
+  game::scenes::GameAssets assets;
+  engine::World world;
+  Laboratory() {
+    engine::SetStore(std::make_unique<engine::MemoryStore>());
+    engine::Time::SetCaptureDeltaTime(1.0f / 60.0f);
+    game::scenes::RegisterScenes(world, assets);
+    world.LoadSceneNow(0);
+  }
+};
+
+void BM_LaboratoryFrame(benchmark::State& state) {
+  Laboratory lab;
+  engine::backend::Frontend frontend(lab.world);
+  if (!frontend.Open(BenchWindow())) {
+    state.SkipWithError("no display (run under xvfb-run)");
+    return;
+  }
+  for (int i = 0; i < 600 && lab.world.activeScene().name() != game::scenes::kLaboratoryScene;
+       ++i) {
+    (void)frontend.PumpEvents();
+    (void)frontend.Frame(1.0f / 60.0f);
+  }
+  if (lab.world.activeScene().name() != game::scenes::kLaboratoryScene) {
+    state.SkipWithError("the first launch did not reach the laboratory");
+    return;
+  }
+  for (int i = 0; i < 60; ++i) (void)frontend.Frame(1.0f / 60.0f);  // let it settle
+  MeasureFrames(state, frontend);
+}
+BENCHMARK(BM_LaboratoryFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A child process (this program with --first-frame-child) builds the scene, opens the window,
 // draws one frame and prints the steady-clock time it was shown at.
@@ -226,8 +271,10 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
+    // Arg 0: the test scene; arg 1: the game itself from its boot scene.
     char flag[] = "--first-frame-child";
-    char* argv[] = {self, flag, nullptr};
+    char game[] = "--first-frame-game";
+    char* argv[] = {self, state.range(0) == 0 ? flag : game, nullptr};
     const double started = Now();
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, self, &actions, nullptr, argv, environ);
@@ -246,12 +293,9 @@ void BM_StartToFirstFrame(benchmark::State& state) {
   }
   if (!samples.empty()) state.counters["first_frame_median_ms"] = Percentile(samples, 0.5);
 }
-BENCHMARK(BM_StartToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstFrame)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-int FirstFrameChild() {
-  engine::World world;
-  engine::Time::SetCaptureDeltaTime(1.0f / 60.0f);
-  BuildScene(world, 300);
+int DrawFirstFrame(engine::World& world) {
   engine::backend::Frontend frontend(world);
   if (!frontend.Open(BenchWindow())) return 1;
   (void)frontend.PumpEvents();
@@ -261,11 +305,24 @@ int FirstFrameChild() {
   return 0;
 }
 
+int FirstFrameChild(bool game) {
+  if (game) {
+    Laboratory lab;
+    return DrawFirstFrame(lab.world);
+  }
+  engine::World world;
+  engine::Time::SetCaptureDeltaTime(1.0f / 60.0f);
+  BuildScene(world, 300);
+  return DrawFirstFrame(world);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--first-frame-child") == 0) return FirstFrameChild();
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--first-frame-child") == 0) return FirstFrameChild(false);
+    if (std::strcmp(argv[i], "--first-frame-game") == 0) return FirstFrameChild(true);
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

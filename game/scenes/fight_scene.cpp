@@ -4,6 +4,7 @@
 #include "engine/render/render_settings.h"
 #include "game/frame/game_controller.h"
 #include "game/progression/tournament_battle.h"
+#include "game/scenes/hud_builder.h"
 #include "game/scenes/scenes.h"
 
 namespace game::scenes {
@@ -23,7 +24,10 @@ void BuildFight(engine::Scene&, GameAssets& assets) {
 
   w.CreateObject("TournamentBattle")->AddComponent<TournamentBattle>();
 
-  AddHeadsUpDisplay();
+  CanvasController* hud = AddHeadsUpDisplay();
+  controller->bar = AddPickUpBar(*hud);
+  AddCoinRewards(*hud);
+  AddCoinRotator();
   // After a win (the win screen's, or a tournament win's own) the transition leads back.
   CutOut* transition = AddTransition();
   transition->onComplete.AddListener(controller, &GameController::Refresh);
