@@ -155,6 +155,8 @@ void Introduction::ResetColor() {
   for (const BodyType part : {BodyType::ARMS, BodyType::BODY, BodyType::LEGS, BodyType::HEAD}) {
     engine::SkinnedMeshRenderer* renderer = PartOf(part);
     if (renderer == nullptr) continue;
+    // A glow still running would tint the part again on its next step.
+    StopGlow(renderer);
     if (const std::shared_ptr<engine::Material> material = renderer->material())
       material->SetColor(kPartColor, defaultColor);
   }
