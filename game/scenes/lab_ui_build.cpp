@@ -138,7 +138,7 @@ engine::SpriteRef LabSprite(const std::string& name) {
 
 engine::Button* BuildFightButton() {
   engine::GameObject* canvas = AddCanvas("LabButtons", 5);
-  engine::GameObject* element = AddElement(*canvas, "FightButton", {0.5f, 0.36f}, {360.0f, 120.0f});
+  engine::GameObject* element = AddElement(*canvas, "FightButton", {0.5f, 0.39f}, {340.0f, 110.0f});
   engine::Button* button = AddButton(*element, glm::vec4(1.0f));
   auto* image = element->GetComponent<engine::Image>();
   // Inactive until two parts are mutated.
@@ -176,14 +176,14 @@ struct RowImages {
 RowImages AddStarRow(engine::GameObject& panel, const std::string& name,
                      const std::string& label, float y) {
   RowImages r;
-  r.row = AddElement(panel, name, {0.0f, 0.5f}, {330.0f, 52.0f}, {165.0f, y});
+  r.row = AddElement(panel, name, {0.0f, 0.5f}, {360.0f, 52.0f}, {180.0f, y});
   engine::Text* text =
-      AddText(*AddElement(*r.row, "Label", {0.0f, 0.5f}, {90.0f, 52.0f}, {48.0f, 0.0f}), label, 26);
+      AddText(*AddElement(*r.row, "Label", {0.0f, 0.5f}, {110.0f, 52.0f}, {60.0f, 0.0f}), label, 24);
   text->color = {1.0f, 1.0f, 1.0f, 1.0f};
   for (int i = 0; i < kStarPlaces; ++i) {
     engine::GameObject* place =
         AddElement(*r.row, "Place" + std::to_string(i), {0.0f, 0.5f}, {kStarSize, kStarSize},
-                   {110.0f + kStarStep * static_cast<float>(i), 0.0f});
+                   {138.0f + kStarStep * static_cast<float>(i), 0.0f});
     r.shown.emplace_back(AddStar(*place, "Star", LabSprite(i == 0 ? "StarHalf" : "StarFull"), i == 0));
     r.green.emplace_back(AddStar(*place, "Green", LabSprite("StarGreen"), false));
     r.red.emplace_back(AddStar(*place, "Red", LabSprite("StarRed"), false));
@@ -195,8 +195,8 @@ RowImages AddStarRow(engine::GameObject& panel, const std::string& name,
 
 StarPanelParts BuildStarPanel(const WeaponsData& weapons) {
   engine::GameObject* canvas = AddCanvas("StarPanel", 4);
-  engine::GameObject* panel = AddElement(*canvas, "Stats", {0.0f, 1.0f}, {340.0f, 190.0f},
-                                         {180.0f, -215.0f});
+  engine::GameObject* panel = AddElement(*canvas, "Stats", {0.0f, 1.0f}, {380.0f, 190.0f},
+                                         {200.0f, -215.0f});
   AddImage(*panel, {0.1f, 0.05f, 0.2f, 0.55f})->raycastTarget = false;
   const RowImages arm = AddStarRow(*panel, "ArmRow", "ARMS", 56.0f);
   const RowImages leg = AddStarRow(*panel, "LegRow", "LEGS", 0.0f);
