@@ -181,17 +181,9 @@ double Percentile(std::vector<double> v, double p) {
 // ---------------------------------------------------------------------------------------------
 // Benchmarks
 
-void BM_FrameUpdateAndRender(benchmark::State& state) {
-  const int meshes = static_cast<int>(state.range(0));
-  engine::World world;
-  engine::Time::SetCaptureDeltaTime(1.0f / 60.0f);
-  BuildScene(world, meshes);
-  engine::backend::Frontend frontend(world);
-  if (!frontend.Open(BenchWindow())) {
-    state.SkipWithError("no display (run under xvfb-run)");
-    return;
-  }
-  for (int i = 0; i < 30; ++i) (void)frontend.Frame(1.0f / 60.0f);  // warm caches and the atlas
+// Times 600 frames per iteration: the update and render stages' median and 95th percentile in
+// milliseconds, and the process's peak resident memory.
+void MeasureFrames(benchmark::State& state, engine::backend::Frontend& frontend) {
   std::vector<double> update, render;
   for (auto _ : state) {
     update.clear();
@@ -211,8 +203,21 @@ void BM_FrameUpdateAndRender(benchmark::State& state) {
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
-BENCHMARK(BM_FrameUpdateAndRender)->Arg(300)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+void BM_FrameUpdateAndRender(benchmark::State& state) {
+  const int meshes = static_cast<int>(state.range(0));
+  engine::World world;
+  engine::Time::SetCaptureDeltaTime(1.0f / 60.0f);
+  BuildScene(world, meshes);
+  engine::backend::Frontend frontend(world);
+  if (!frontend.Open(BenchWindow())) {
+    state.SkipWithError("no display (run under xvfb-run)");
+    return;
+  }
+  for (int i = 0; i < 30; ++i) (void)frontend.Frame(1.0f / 60.0f);  // warm caches and the atlas
+  MeasureFrames(state, frontend);
+}
+BENCHMARK(BM_FrameUpdateAndRender)->Arg(300)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------------------------------------
 // The laboratory itself: the game's first launch (an empty save) played up to the laboratory.
@@ -245,24 +250,7 @@ void BM_LaboratoryFrame(benchmark::State& state) {
     return;
   }
   for (int i = 0; i < 60; ++i) (void)frontend.Frame(1.0f / 60.0f);  // let it settle
-  std::vector<double> update, render;
-  for (auto _ : state) {
-    update.clear();
-    render.clear();
-    for (int i = 0; i < 600; ++i) {
-      (void)frontend.PumpEvents();
-      const engine::backend::FrameTiming t = frontend.Frame(1.0f / 60.0f);
-      update.push_back(t.update * 1e3);
-      render.push_back(t.render * 1e3);
-    }
-  }
-  state.counters["update_median_ms"] = Percentile(update, 0.5);
-  state.counters["update_p95_ms"] = Percentile(update, 0.95);
-  state.counters["render_median_ms"] = Percentile(render, 0.5);
-  state.counters["render_p95_ms"] = Percentile(render, 0.95);
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  MeasureFrames(state, frontend);
 }
 BENCHMARK(BM_LaboratoryFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -3,18 +3,22 @@
 #include <algorithm>
 
 #include "engine/core/screen.h"
+#include "engine/haptics/haptics.h"
 #include "engine/input/input.h"
 #include "engine/tween/transform_tweens.h"
 #include "game/frame/a.h"
+#include "game/frame/audio_manager.h"
 #include "game/frame/game_controller.h"
 #include "game/frame/update_manager.h"
 #include "game/frame/wait_extension.h"
 #include "game/lab/injection_detector.h"
 #include "game/lab/input_manager.h"
+#include "game/lab/player.h"
 
 namespace game {
 
 void InjectionController::Start() {
+  _player = Player::Instance();
   _glasses = InputManager::Instance();
   if (UpdateManager* updates = UpdateManager::Instance())
     updates->RegisterSlicedUpdate(this, UpdateManager::UpdateMode::Always);
@@ -43,7 +47,12 @@ void InjectionController::BatchUpdate() {
     isDragged = true;
     _mouseReference = ScaledPointer();
   }
-  if (engine::Input::GetMouseButtonUp()) isDragged = false;
+  if (engine::Input::GetMouseButtonUp()) {
+    InjectionDetector* sensor = _detector.Get();
+    // An accepted release has set the mode to NONE and stored the part.
+    if (sensor != nullptr && sensor->isDetected()) Morphing().Forget();
+    isDragged = false;
+  }
   if (GameController::TutorialType() == TutorialType::NONE && isDragged) Move();
 }
 
@@ -60,6 +69,36 @@ void InjectionController::Move() {
     t.SetPosition(_targetPos);
   }
   _mouseReference = s;
+}
+
+engine::Task<> InjectionController::Morphing() {
+  engine::Haptics::PlayPreset(engine::HapticPreset::LightImpact);
+  morphingToken.Cancel();
+  morphingToken.Dispose();
+  morphingToken = engine::CancellationTokenSource();
+  const engine::CancellationToken token = morphingToken.Token();
+  if (AudioManager* audio = AudioManager::Instance()) audio->Play("Inject");
+  engine::Haptics::SetFallbackPreset(engine::HapticPreset::LightImpact);
+  engine::Haptics::PlayConstant(0.15f, 0.15f, 0.4f);
+
+  if (Tariur* body = _tariur.Get()) {
+    engine::Task<> drain = body->Sucking(token, false);
+    co_await drain;
+  }
+  // The emptying ends normally when cancelled; a destroyed drag must not be touched again.
+  token.ThrowIfCancellationRequested();
+  if (Player* mutant = _player.Get()) {
+    engine::Task<> morph = mutant->Morphing(_part, _mutated, _poison.Get(), token);
+    co_await morph;
+  }
+}
+
+engine::Task<> InjectionController::UndoMutation(MutatedParts getMutation,
+                                                 engine::CancellationToken token) {
+  if (Player* mutant = _player.Get()) {
+    engine::Task<> undo = mutant->UndoMutation(getMutation, token);
+    co_await undo;
+  }
 }
 
 void InjectionController::ReUse() {

@@ -11,13 +11,16 @@
 #include "engine/core/game_object.h"
 #include "engine/task/cancellation.h"
 #include "engine/task/task.h"
+#include "game/body/body_types.h"
 #include "game/frame/batch_update.h"
 #include "game/lab/injection_detector.h"
+#include "game/lab/poison.h"
 #include "game/lab/tariur.h"
 
 namespace game {
 
 class InputManager;
+class Player;
 
 struct InjectionControllerFields {
   engine::Ref<engine::GameObject> injection;  // the syringe object the finger moves
@@ -39,7 +42,7 @@ class InjectionController : public engine::Behaviour<InjectionController>,
   static constexpr float kFlyUpY = 1.8f;
   static constexpr float kFlyUpSeconds = 0.5f;
 
-  // Takes the input; registers with the batched update for every frame.
+  // Takes the mutant and the input; registers with the batched update for every frame.
   void Start() override;
   // Cancels a running injection and stops the sensor's flight.
   void OnDestroy() override;
@@ -48,18 +51,38 @@ class InjectionController : public engine::Behaviour<InjectionController>,
   void BatchUpdate() override;
   // One step of the drag.
   void Move();
+  // The potion in the syringe and the vial it came from (the start of a potion sequence).
+  void SetMutation(MutatedParts mutated, Poison* poison) {
+    _mutated = mutated;
+    _poison = poison;
+  }
+  [[nodiscard]] MutatedParts GetMutation() const { return _mutated; }
+  // The body part that receives the injection (the tip sensor's accepted release).
+  void SetBodyPart(BodyType type) { _part = type; }
+  [[nodiscard]] BodyType bodyPart() const { return _part; }
+  // The injection: the syringe empties, then the mutant's part morphs. Started without being
+  // awaited; a new one cancels the one before.
+  engine::Task<> Morphing();
   // After the morph: the sensor flies up and is reset 0.5 s later; the shelf opens at once.
   void ReUse();
   // The sensor's return to its start pose (the end of an undo).
   void DetectorReUse();
+  // Passes an undo on to the mutant and completes with it.
+  [[nodiscard]] engine::Task<> UndoMutation(MutatedParts getMutation,
+                                            engine::CancellationToken token);
 
   [[nodiscard]] bool dragged() const { return isDragged; }
+  [[nodiscard]] Poison* poison() const { return _poison.Get(); }
 
  private:
   // The pointer in screen fractions times the sensitivity.
   [[nodiscard]] glm::vec2 ScaledPointer() const;
 
   engine::Ref<InputManager> _glasses;
+  engine::Ref<Player> _player;
+  MutatedParts _mutated = MutatedParts::BUNNY;
+  engine::Ref<Poison> _poison;
+  BodyType _part = BodyType::HEAD;
   bool isDragged = false;
   float _x = 0.0f;
   float _y = 0.0f;

@@ -1,8 +1,13 @@
 #pragma once
 // The syringe's tip sensor. While the laboratory's input is in INJECTION it reads, every frame,
 // the ray cast it scheduled the frame before on the physics workers (one frame of latency),
-// tilts the needle toward the surface under the tip, and stops the syringe's drip while the tip
-// points at something. After an injection or an undo it goes back to its start pose.
+// tilts the needle toward the surface under the tip, highlights the body part under the tip
+// (outside the tutorial), and stops the syringe's drip while the tip points at a part. On
+// release it decides whether the injection may start and into which part. After an injection
+// or an undo it goes back to its start pose.
+//
+// Only a collider whose object carries a part marker (BodyGetter) counts as a hit; anything
+// else under the tip, or a collider destroyed since the cast, counts as nothing.
 //
 // The cast goes from the sensor along world +z (not the sensor's own forward), 10 units, on
 // `_layerMask`, into one-element buffers allocated once. A cast still pending when the sensor is
@@ -17,6 +22,8 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/raycast_batch.h"
+#include "engine/render/material.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "game/frame/batch_update.h"
 #include "game/lab/tariur.h"
 
@@ -45,6 +52,7 @@ class InjectionDetector : public engine::Behaviour<InjectionDetector>,
   using Fields = InjectionDetectorFields;
 
   static constexpr float kCastDistance = 10.0f;
+  static constexpr float kOutlineSeconds = 0.4f;
 
   // Out of line: the syringe drag and this sensor refer to each other, and the copy of the
   // designer fields needs the drag's full type.
@@ -61,6 +69,9 @@ class InjectionDetector : public engine::Behaviour<InjectionDetector>,
 
   // The sensing of one frame (INJECTION only).
   void BatchUpdate() override;
+  // The release test: true when the tip is on a part the injection may go into; then the
+  // input mode is NONE, the drag holds the part and the hit is cleared.
+  [[nodiscard]] bool isDetected();
   // Back to the start pose (ending a fly-up still under way); drops a pending cast.
   void ResUse();
 
@@ -73,6 +84,15 @@ class InjectionDetector : public engine::Behaviour<InjectionDetector>,
   }
   void ScheduleCast();
   void TurnNeedle();
+  void OnPartReached();
+  void OnPartLeft();
+  // The star panel shows what the drag's potion would give on `part`, book bonus included.
+  void Predict(const engine::GameObject& part) const;
+  // A part's colour toward colorTo (show) or colorFrom over `duration`; the renderer is enabled
+  // first, and a colour already at the target starts no tween.
+  void ShowOutline(engine::SkinnedMeshRenderer* renderer, float duration, bool show) const;
+  // Uncalled: the needle's bounce through a material's "_Strength".
+  static void BounceMaterial(const std::shared_ptr<engine::Material>& material);
 
   engine::Ref<InputManager> _glasses;
   glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};

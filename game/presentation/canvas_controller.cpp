@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/haptics/haptics.h"
 #include "engine/store/store.h"
 #include "engine/time/time.h"
 #include "engine/tween/transform_tweens.h"
@@ -11,6 +12,7 @@
 #include "game/frame/a.h"
 #include "game/frame/game_controller.h"
 #include "game/frame/saved_values.h"
+#include "game/presentation/coin_count.h"
 
 namespace game {
 namespace {
@@ -72,7 +74,7 @@ void CanvasController::WriteCoin(int value) {
 }
 
 void CanvasController::IncreaseCoin() {
-  if (coin) WriteCoin(CoinCount() + RunnerCoinValue(GameController::Level()));
+  if (coin) WriteCoin(SumCoins(CoinCount(), RunnerCoinValue(GameController::Level())));
   if (engine::RectTransform* icon = _coinObject.Get()) {
     engine::Transform& t = icon->transform();
     // Rewinding ends the running punch too, so quick coins never stack paused tweens.
@@ -87,7 +89,7 @@ void CanvasController::PickCoin() {
     engine::Tweens::Rewind(&t);
     engine::DOShakeScale(t, _coinDuration, _coinStrength, 10, 90.0f, true);
   }
-  if (coin) WriteCoin(CoinCount() + 1);
+  if (coin) WriteCoin(SumCoins(CoinCount(), 1));
 }
 
 void CanvasController::SaveCoin() {
@@ -177,12 +179,12 @@ void CanvasController::Fatality() {
 
 void CanvasController::Missed() {
   if (engine::Image* image = _textImage.Get()) image->sprite = _missed;
-  // The animator has states but no triggers yet; entering "Play" from its start is what the
-  // trigger leads to.
-  if (engine::Animator* animator = _textAnimation.Get()) animator->Play(kPlayHash, 0, 0.0f);
+  if (engine::Animator* animator = _textAnimation.Get()) animator->SetTrigger(kPlayHash);
 }
 
-void CanvasController::Selection() {}
+void CanvasController::Selection() {
+  engine::Haptics::PlayPreset(engine::HapticPreset::Selection);
+}
 
 void CanvasController::OnDestroy() {
   StopAllRoutines();

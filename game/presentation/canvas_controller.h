@@ -81,7 +81,7 @@ class CanvasController : public Singleton<CanvasController>, public CanvasContro
   void Dodge();
   void Fatality();
   void Missed();
-  // The haptic tick of a selection. The engine has no haptics yet, so it is silent.
+  // The haptic tick of a selection.
   void Selection();
 
   [[nodiscard]] int indexAnimation() const { return indexAnimation_; }

@@ -4,6 +4,7 @@
 
 #include "engine/store/store.h"
 #include "game/frame/saved_values.h"
+#include "game/presentation/coin_count.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ void CoinData::Awake() {
 }
 
 void CoinData::SetCoin(int data) {
-  coin -= data;
+  coin = SumCoins(coin, -static_cast<long long>(data));
   Show();
   engine::Store().SetInt(saved::kCoin, coin);
 }

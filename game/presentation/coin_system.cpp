@@ -5,6 +5,7 @@
 #include "engine/store/store.h"
 #include "game/frame/game_controller.h"
 #include "game/frame/saved_values.h"
+#include "game/presentation/coin_count.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ void CoinSystem::Reward() {
 void CoinSystem::SaveReward(int amount) {
   engine::KeyValueStore& store = engine::Store();
   const int paid = amount != 0 ? amount : rewardCoin_;
-  store.SetInt(saved::kCoin, store.GetInt(saved::kCoin, 0) + paid);
+  store.SetInt(saved::kCoin, SumCoins(store.GetInt(saved::kCoin, 0), paid));
 }
 
 }  // namespace game

@@ -8,6 +8,11 @@
 #include "game/frame/a.h"
 
 namespace game {
+namespace {
+
+const int32_t kPlayHash = engine::Animator::StringToHash("Play");
+
+}  // namespace
 
 void TextFloating::Awake() {
   _rect = gameObject().GetComponent<engine::RectTransform>();
@@ -26,7 +31,7 @@ void TextFloating::Animate(float damageText, const glm::vec4& color) {
     label->color = color;
     label->text = FloatText(damageText);
   }
-  if (engine::Animator* animator = _animator.Get()) animator->Play("Play", 0, 0.0f);
+  if (engine::Animator* animator = _animator.Get()) animator->Play(kPlayHash, 0, 0.0f);
 }
 
 std::string TextFloating::FloatText(float value) {

@@ -45,6 +45,7 @@
 #include "game/frame/game_event.h"
 #include "game/progression/tournament_battle.h"
 #include "game/scenes/fight_ui_build.h"
+#include "game/scenes/hud_builder.h"
 #include "game/scenes/scenes.h"
 
 namespace game::scenes {
@@ -336,6 +337,9 @@ void BuildFightScene(GameAssets& assets, FightDesign design) {
   BindStart(*level, ui, *player);
   ui.startButton->onClick.AddListener(controller, &GameController::StartGame);
 
+  controller->bar = AddPickUpBar(*hud);
+  AddCoinRewards(*hud);
+  AddCoinRotator();
   // After a win (the win screen's, or a tournament win's own) the transition leads back.
   CutOut* transition = AddTransition();
   transition->onComplete.AddListener(controller, &GameController::Refresh);

@@ -1,12 +1,17 @@
 // The laboratory scene "Main".
 
 #include "engine/core/world.h"
+#include "engine/render/light.h"
 #include "engine/render/render_settings.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "game/frame/game_controller.h"
 #include "game/frame/settings_ui.h"
 #include "game/frame/update_manager.h"
+#include "game/lab/input_manager.h"
+#include "game/lab/player.h"
+#include "game/scenes/lab_syringe_build.h"
+#include "game/scenes/lab_ui_build.h"
 #include "game/scenes/scenes.h"
 #include "game/scenes/ui_build.h"
 
@@ -47,6 +52,45 @@ void AddSettings() {
   open->onClick.AddListener(settings, &SettingsUI::Open);
 }
 
+// Where the mutant stands: in front of the camera, behind the syringe's reach.
+constexpr glm::vec3 kBodySpot{0.0f, -1.1f, 5.0f};
+
+// The lab mutant on its spot, the laboratory input and the syringe, bound among themselves;
+// then the shelf, the star panel, the weapon offer, the fight button and the hints around them.
+void AddLaboratory(GameAssets& assets, CutOut* transition) {
+  engine::World& w = engine::World::Current();
+  // A warm key light from above the camera's left shoulder.
+  engine::GameObject* sun = w.CreateObject("Key Light");
+  sun->transform().SetEulerAngles({40.0f, 25.0f, 0.0f});
+  auto* light = sun->AddComponent<engine::Light>();
+  light->color = {1.0f, 0.96f, 0.9f, 1.0f};
+  light->intensity = 1.1f;
+
+  const SyringeParts syringe = BuildSyringe();
+
+  auto* input = w.CreateObject("LabInput")->AddComponent<InputManager>();
+  // Its number is the tap ray's reach: well past the shelf.
+  input->howerMask = engine::LayerMask(100u);
+  input->offset = 0.3f;
+  input->_injection = syringe.animator;
+  input->_injectionController = syringe.drag;
+  input->_tariur = syringe.tariur;
+
+  engine::GameObject* spot = w.CreateObject("BodySpot");
+  spot->transform().SetPosition(kBodySpot);
+  auto* player = w.CreateObject("Player")->AddComponent<Player>();
+  player->_injectionController = syringe.drag;
+  player->_body = &assets.playerBody;
+  player->headDuration = 0.35f;
+  player->chestDuration = 0.35f;
+  player->armsDuration = 0.4f;
+  player->legsDuration = 0.4f;
+  player->defaultColor = {1.0f, 1.0f, 1.0f, 1.0f};
+  player->startPosition = spot;
+
+  BuildLabUi({player, input, transition, &assets.playerBody});
+}
+
 }  // namespace
 
 void BuildMain(engine::Scene&, GameAssets& assets) {
@@ -71,6 +115,7 @@ void BuildMain(engine::Scene&, GameAssets& assets) {
   CutOut* transition = AddTransition();
   transition->onComplete.AddListener(controller, &GameController::Fight);
   controller->_cutOut = transition;
+  AddLaboratory(assets, transition);
 }
 
 }  // namespace game::scenes

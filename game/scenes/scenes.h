@@ -28,7 +28,8 @@ void BuildFight(engine::Scene& scene, GameAssets& assets);
 // The scene's main camera ("Main Camera", tagged "MainCamera").
 engine::GameObject* AddMainCamera();
 
-// The heads-up display of the gameplay scenes: the coin counter and the level number.
+// The heads-up display of the gameplay scenes: the coin counter with its icon, the level
+// number and the combat pops (hud_builder.h adds the rest).
 CanvasController* AddHeadsUpDisplay();
 // The cut-out transition on its own canvas above everything; the caller binds onComplete.
 CutOut* AddTransition();

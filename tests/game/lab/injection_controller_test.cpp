@@ -2,17 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio.h"
 #include "engine/core/screen.h"
+#include "engine/haptics/haptics.h"
+#include "engine/physics/box_collider.h"
 #include "engine/testing/harness.h"
+#include "game/art/sounds.h"
+#include "game/body/body_getter.h"
+#include "game/body/mutations_data.h"
+#include "game/frame/audio_manager.h"
 #include "game/frame/game_controller.h"
 #include "game/frame/update_manager.h"
 #include "game/lab/input_manager.h"
+#include "game/lab/player.h"
 
 namespace {
 
 using game::InjectionController;
 using game::InputManager;
 using game::InputType;
+using game::MutatedParts;
 
 constexpr float kW = static_cast<float>(engine::Screen::kReferenceWidth);
 constexpr float kH = static_cast<float>(engine::Screen::kReferenceHeight);
@@ -147,6 +156,119 @@ TEST_F(InjectionControllerWithFrameTest, TheDebugPanelAndTutorialGesturesHoldThe
   controller->SetTutorial(game::TutorialType::NONE);
   h.Drag({{0, 0}, {kW, 0}}, 10);
   EXPECT_NEAR(At().x, 1.0f, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+// A whole injection: a filled syringe over a body part (a marked collider in front of the tip),
+// the mutant (without a body: its record still follows), the frame and the sounds.
+class InjectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.AddScene("Lab", [this](engine::Scene&) { Build(); });
+    h.Load("Lab");
+    h.Frame();
+    drag->SetMutation(MutatedParts::SHARK, nullptr);
+    input->SetType(InputType::INJECTION);
+    h.Frame(2);  // the tip's first cast is read
+  }
+  void Build() {
+    auto& w = h.world();
+    auto* frame = w.CreateObject("GameController")->AddComponent<game::GameController>();
+    frame->_core = &core;
+    frame->_MutationsData = mutations.table();
+    auto* audio = w.CreateObject("Audio")->AddComponent<game::AudioManager>();
+    game::Sound inject;
+    inject.name = "Inject";
+    inject.clip = game::art::SoundClip("Inject");
+    audio->sounds = {inject};
+    w.CreateObject("UpdateManager")->AddComponent<game::UpdateManager>();
+    input = w.CreateObject("Input")->AddComponent<InputManager>();
+    syringe = w.CreateObject("Syringe");
+    tariur = syringe->AddComponent<game::Tariur>();
+    plunger = syringe->AddChild("Plunger");
+    tariur->_bariul = plunger;
+    tariur->_inValue = 0.0f;
+    tariur->_outValue = 1.0f;
+    plunger->transform().SetLocalPosition({0, 1.0f, 0});  // drawn: the syringe is full
+    sensor = syringe->AddChild("Tip")->AddComponent<game::InjectionDetector>();
+    drag = w.CreateObject("Drag")->AddComponent<InjectionController>();
+    drag->injection = syringe;
+    drag->_detector = sensor;
+    drag->_tariur = tariur;
+    drag->_sensitivity = 4.0f;
+    sensor->_injectionController = drag;
+    sensor->_tariur = tariur;
+    part = w.CreateObject("Legs");
+    part->transform().SetPosition({0, 0, 3});
+    part->AddComponent<engine::BoxCollider>();
+    part->AddComponent<game::BodyGetter>()->_bodyType = game::BodyType::LEGS;
+    auto* p = w.CreateObject("Player")->AddComponent<game::Player>();
+    p->_injectionController = drag;
+    p->_body = &record;
+    p->legsDuration = 0.3f;
+    player = p;
+  }
+
+  engine::testing::Harness h{{{"level", 5}}};
+  game::CoreOptions core;
+  game::MutationsData mutations = game::MutationsData::Defaults();
+  game::BodyData record;
+  InputManager* input = nullptr;
+  engine::GameObject* syringe = nullptr;
+  engine::GameObject* plunger = nullptr;
+  game::Tariur* tariur = nullptr;
+  game::InjectionDetector* sensor = nullptr;
+  InjectionController* drag = nullptr;
+  engine::GameObject* part = nullptr;
+  game::Player* player = nullptr;
+};
+
+TEST_F(InjectionTest, AReleaseOnAPartEmptiesTheSyringeMorphsThePartAndOpensTheShelf) {
+  engine::Haptics::Get().Clear();
+  h.Tap({kW / 2, kH / 2});
+  EXPECT_EQ(InputManager::Type(), InputType::NONE);
+  EXPECT_EQ(drag->bodyPart(), game::BodyType::LEGS);
+  EXPECT_EQ(engine::Audio::Get().playedNames(), (std::vector<std::string>{"Inject"}));
+  const auto& felt = engine::Haptics::Get().played();
+  ASSERT_EQ(felt.size(), 2u);
+  EXPECT_EQ(felt[0].preset, engine::HapticPreset::LightImpact);
+  EXPECT_EQ(felt[1].kind, engine::Haptics::Played::Kind::Constant);
+  EXPECT_FLOAT_EQ(felt[1].amplitude, 0.15f);
+  EXPECT_FLOAT_EQ(felt[1].duration, 0.4f);
+  EXPECT_EQ(engine::Haptics::fallbackPreset(), engine::HapticPreset::LightImpact);
+  ASSERT_TRUE(h.FramesUntil([&] { return InputManager::Type() == InputType::SLIDE; }, 300));
+  EXPECT_FLOAT_EQ(plunger->transform().localPosition().y, 0.0f);  // pushed in
+  ASSERT_NE(record.legs.Get(), nullptr);
+  EXPECT_EQ(record.legs->bodyType.animal, MutatedParts::SHARK);
+}
+
+TEST_F(InjectionTest, AReleaseOffThePartsIsRefusedAndTheDragGoesOn) {
+  part->transform().SetPosition({50, 0, 3});
+  h.Frame(2);
+  h.Drag({{kW / 2, kH / 2}, {kW, kH / 2}}, 6);
+  EXPECT_EQ(InputManager::Type(), InputType::INJECTION);
+  const float x = syringe->transform().position().x;
+  EXPECT_GT(x, 0.0f);
+  h.Drag({{kW / 2, kH / 2}, {kW, kH / 2}}, 6);
+  EXPECT_GT(syringe->transform().position().x, x);
+  EXPECT_EQ(record.legs.Get(), nullptr);
+}
+
+// Leaving the laboratory mid-injection: the plunger stops where it is and the morph never runs.
+TEST_F(InjectionTest, DestroyingTheDragStopsARunningInjection) {
+  h.Tap({kW / 2, kH / 2});
+  h.Frame(5);
+  h.world().DestroyImmediate(&drag->gameObject());
+  h.Frame();  // the emptying sees the cancellation at its wait
+  const float y = plunger->transform().localPosition().y;
+  EXPECT_GT(y, 0.0f);
+  h.Seconds(2.0f);
+  EXPECT_FLOAT_EQ(plunger->transform().localPosition().y, y);
+  EXPECT_EQ(record.legs.Get(), nullptr);
+  EXPECT_EQ(InputManager::Type(), InputType::NONE);
 }
 
 }  // namespace

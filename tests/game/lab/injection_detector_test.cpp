@@ -5,21 +5,36 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "engine/physics/box_collider.h"
+#include "engine/render/material.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/testing/harness.h"
+#include "engine/tween/tween.h"
+#include "game/body/body_getter.h"
+#include "game/body/material_changer.h"
+#include "game/frame/game_controller.h"
 #include "game/frame/update_manager.h"
 #include "game/lab/injection_controller.h"
 #include "game/lab/input_manager.h"
 
 namespace {
 
+using game::BodyType;
 using game::InjectionDetector;
 using game::InputManager;
 using game::InputType;
 
+constexpr glm::vec4 kTo{1.0f, 0.4f, 0.4f, 1.0f};
+constexpr glm::vec4 kFrom{1.0f, 1.0f, 1.0f, 1.0f};
+
+// A syringe over one body part, at a level outside the tutorial (`Level` in the save).
 class InjectionDetectorTest : public ::testing::Test {
  protected:
+  explicit InjectionDetectorTest(int level = 3) : h({{"level", level}}) {}
+
   void SetUp() override {
     auto& w = h.world();
+    auto* frame = w.CreateObject("GameController")->AddComponent<game::GameController>();
+    frame->_core = &core;
     w.CreateObject("UpdateManager")->AddComponent<game::UpdateManager>();
     input = w.CreateObject("Input")->AddComponent<InputManager>();
     engine::GameObject* syringe = w.CreateObject("Syringe");
@@ -35,20 +50,36 @@ class InjectionDetectorTest : public ::testing::Test {
     sensor->_rotation = pivot;
     sensor->rotationSpeed = 120.0f;  // the needle reaches its target in one frame
     sensor->startPosition = {0, 0, 0};
-    part = AddPart("Arm", {0, 0, 3});
+    sensor->colorTo = kTo;
+    sensor->colorFrom = kFrom;
+    drag = w.CreateObject("Drag")->AddComponent<game::InjectionController>();
+    sensor->_injectionController = drag;
+    part = AddPart("Arms", {0, 0, 3}, BodyType::ARMS);
     h.Frame();
     input->SetType(InputType::INJECTION);
   }
 
-  engine::GameObject* AddPart(const std::string& name, const glm::vec3& at) {
+  // A body part as the body template makes one: a tinted renderer, the part marker and (unless
+  // asked otherwise) the colour keeper.
+  engine::GameObject* AddPart(const std::string& name, const glm::vec3& at, BodyType type,
+                              bool tinted = true) {
     engine::GameObject* o = h.world().CreateObject(name);
     o->transform().SetPosition(at);
     o->AddComponent<engine::BoxCollider>();
+    o->AddComponent<engine::SkinnedMeshRenderer>()->SetSharedMaterial(skin);
+    o->AddComponent<game::BodyGetter>()->_bodyType = type;
+    if (tinted) o->AddComponent<game::MaterialChanger>();
     return o;
+  }
+  static glm::vec4 Colour(engine::GameObject* o) {
+    return o->GetComponent<engine::SkinnedMeshRenderer>()->material()->color();
   }
   void MoveAway(engine::GameObject* o) { o->transform().SetPosition({50, 0, 3}); }
 
   engine::testing::Harness h;
+  game::CoreOptions core;
+  std::shared_ptr<engine::Material> skin = std::make_shared<engine::Material>("Standard", "skin");
+  game::InjectionController* drag = nullptr;
   InputManager* input = nullptr;
   game::Tariur* tariur = nullptr;
   engine::ParticleSystem* drip = nullptr;
@@ -78,6 +109,18 @@ TEST_F(InjectionDetectorTest, APendingCastIsDroppedWhenTheSensorIsReset) {
   EXPECT_EQ(sensor->HitObject(), nullptr);
   h.Frame();  // the cast of the frame after the reset
   EXPECT_EQ(sensor->HitObject(), part);
+}
+
+TEST_F(InjectionDetectorTest, AColliderWithoutAPartMarkerCountsAsNoHit) {
+  MoveAway(part);
+  engine::GameObject* wall = h.world().CreateObject("Wall");
+  wall->transform().SetPosition({0, 0, 2});
+  wall->AddComponent<engine::BoxCollider>();
+  h.Frame(3);
+  EXPECT_EQ(sensor->HitObject(), nullptr);
+  EXPECT_TRUE(drip->isEmitting());
+  EXPECT_FALSE(sensor->isDetected());
+  EXPECT_EQ(InputManager::Type(), InputType::INJECTION);
 }
 
 TEST_F(InjectionDetectorTest, AColliderDestroyedSinceTheCastCountsAsNoHit) {
@@ -139,6 +182,80 @@ TEST_F(InjectionDetectorTest, TheResetPutsTheSensorAndPivotBack) {
   EXPECT_EQ(pivot->transform().localPosition(), glm::vec3(0.0f));
   const glm::quat start = glm::quat(glm::radians(glm::vec3(0, 0, 20)));
   EXPECT_NEAR(std::abs(glm::dot(pivot->transform().localRotation(), start)), 1.0f, 1e-5f);
+}
+
+// The highlight follows the tip: the part left goes back, the part reached lights up, and the
+// prediction of the part reached would be shown in the same frame.
+TEST_F(InjectionDetectorTest, TheTipPassingStraightToAnotherPartSwitchesTheHighlight) {
+  engine::GameObject* legs = AddPart("Legs", {50, 0, 3}, BodyType::LEGS);
+  h.Frame(2);
+  h.Seconds(0.5f);
+  EXPECT_EQ(Colour(part), kTo);
+  MoveAway(part);
+  legs->transform().SetPosition({0, 0, 3});
+  h.Frame(2);
+  EXPECT_EQ(sensor->HitObject(), legs);
+  EXPECT_FALSE(drip->isEmitting());  // never between the two: the tip stayed on a part
+  h.Seconds(0.5f);
+  EXPECT_EQ(Colour(part), kFrom);
+  EXPECT_EQ(Colour(legs), kTo);
+}
+
+TEST_F(InjectionDetectorTest, StayingOnAPartStartsNoNewTween) {
+  h.Frame(2);
+  h.Seconds(0.5f);
+  const auto own = part->GetComponent<engine::SkinnedMeshRenderer>()->material();
+  h.Frame(10);
+  EXPECT_FALSE(engine::Tweens::IsTweening(own.get()));
+  EXPECT_EQ(Colour(part), kTo);
+}
+
+TEST_F(InjectionDetectorTest, APartWithoutAColourKeeperIsSensedButNotTinted) {
+  MoveAway(part);
+  engine::GameObject* plain = AddPart("Head", {0, 0, 3}, BodyType::HEAD, false);
+  h.Frame(2);
+  h.Seconds(0.5f);
+  EXPECT_EQ(sensor->HitObject(), plain);
+  EXPECT_EQ(Colour(plain), glm::vec4(1.0f));
+  EXPECT_FALSE(drip->isEmitting());
+}
+
+TEST_F(InjectionDetectorTest, AReleaseOnAPartFreezesTheInputAndNamesThePart) {
+  h.Frame(2);
+  ASSERT_TRUE(sensor->isDetected());
+  EXPECT_EQ(InputManager::Type(), InputType::NONE);
+  EXPECT_EQ(drag->bodyPart(), BodyType::ARMS);
+  EXPECT_EQ(sensor->HitObject(), nullptr);
+  h.Seconds(0.5f);
+  EXPECT_EQ(Colour(part), kTo);  // the part stays lit: the morph replaces it
+}
+
+// The release in the frame the tip first reaches a part is judged on the cast before it.
+TEST_F(InjectionDetectorTest, AReleaseOnTheFrameTheTipArrivesIsRefused) {
+  MoveAway(part);
+  h.Frame(2);
+  part->transform().SetPosition({0, 0, 3});
+  h.Frame();
+  EXPECT_FALSE(sensor->isDetected());
+  EXPECT_EQ(InputManager::Type(), InputType::INJECTION);
+  h.Frame();
+  EXPECT_TRUE(sensor->isDetected());
+}
+
+// The tutorial: no highlight and no drip stop; the tip still finds the part.
+class InjectionDetectorTutorialTest : public InjectionDetectorTest {
+ protected:
+  InjectionDetectorTutorialTest() : InjectionDetectorTest(0) {}
+};
+
+TEST_F(InjectionDetectorTutorialTest, TheTipFindsThePartButNeitherTintsItNorStopsTheDrip) {
+  h.Frame(2);
+  h.Seconds(0.5f);
+  EXPECT_EQ(sensor->HitObject(), part);
+  EXPECT_EQ(Colour(part), glm::vec4(1.0f));
+  EXPECT_TRUE(drip->isEmitting());
+  const glm::vec3 up = needle->transform().rotation() * glm::vec3(0, 1, 0);
+  EXPECT_NEAR(glm::dot(up, glm::vec3(0, 0, -1)), 1.0f, 1e-4f);
 }
 
 }  // namespace

@@ -2,7 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
+#include "engine/haptics/haptics.h"
+#include "engine/input/input.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/sdk/ads.h"
 #include "engine/testing/harness.h"
+#include "game/debugtools/core_options.h"
+#include "game/frame/game_controller.h"
+#include "game/lab/glass_manager.h"
+#include "game/lab/injection_controller.h"
+#include "game/lab/poison.h"
+#include "game/lab/tariur.h"
 
 namespace {
 
@@ -80,3 +96,199 @@ TEST(InputManagerWithoutScene, TheModeIsNone) {
 }
 
 }  // namespace
+
+// ---- Taps on the shelf ----------------------------------------------------------------------
+
+namespace taps {
+
+using game::MutatedParts;
+using game::Poison;
+
+// A camera looking down +z at one vial (with its video and buy plates below it and its undo
+// button above it, laid out as the shelf lays them out), the syringe and the shelf.
+class TapTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.AddScene("Lab", [this](engine::Scene&) { Build(); });
+    Reload();
+  }
+  // A fresh laboratory for the next case of a table.
+  void Reload() {
+    h.Load("Lab");
+    h.Frame();
+  }
+  void Build() {
+    auto& w = h.world();
+    engine::GameObject* camera = w.CreateObject("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<engine::Camera>();
+    auto* frame = w.CreateObject("GameController")->AddComponent<game::GameController>();
+    frame->_core = &core;
+    glasses = w.CreateObject("Glasses")->AddComponent<game::GlassManager>();
+    weapon = w.CreateObject("Weapon")->AddComponent<engine::Button>();
+    tariur = w.CreateObject("Syringe")->AddComponent<game::Tariur>();
+    drag = w.CreateObject("Drag")->AddComponent<game::InjectionController>();
+    drag->_tariur = tariur;
+
+    engine::GameObject* slot = w.CreateObject("Slot");
+    slot->transform().SetPosition({0, 0, 5});
+    engine::GameObject* vialObject = slot->AddChild("Vial");
+    vialObject->AddComponent<engine::BoxCollider>()->size = {0.6f, 0.8f, 0.4f};
+    vial = vialObject->AddComponent<Poison>();
+    game::PotionDataSetter potion;
+    potion.mutated = MutatedParts::SHARK;
+    potion.colorBase = {0.1f, 0.4f, 0.9f, 1.0f};
+    vial->SetPoison(potion);
+    // Straight below the vial: a press is judged by how far its object's x is from the vial's.
+    video = Plate(*vialObject, "RVwatch", {0.1f, -1.3f, 0});
+    buy = Plate(*vialObject, "Buy", {0, -0.8f, 0});
+    engine::GameObject* holder = vialObject->AddChild("UndoHolder");
+    holder->transform().SetLocalPosition({0, 0.8f, 0});
+    undo = Plate(*holder, "Undo", {});
+    vial->_undoButton = undo;
+    vial->getButton = video;
+    vial->getPurchase = buy;
+
+    input = w.CreateObject("Input")->AddComponent<InputManager>();
+    input->offset = 0.3f;
+    input->_injectionController = drag;
+    input->_tariur = tariur;
+    input->_weapon = weapon;
+  }
+  static engine::GameObject* Plate(engine::GameObject& parent, const char* tag, glm::vec3 at) {
+    engine::GameObject* plate = parent.AddChild(tag);
+    plate->SetTag(tag);
+    plate->transform().SetLocalPosition(at);
+    plate->AddComponent<engine::BoxCollider>()->size = {0.3f, 0.3f, 0.1f};
+    return plate;
+  }
+  [[nodiscard]] static glm::vec2 OnScreen(const engine::GameObject& o) {
+    const glm::vec3 p = engine::Camera::main()->WorldToScreenPoint(o.transform().position());
+    return {p.x, p.y};
+  }
+  // Whether the tap started a potion sequence (the syringe now holds the vial's potion).
+  [[nodiscard]] bool Taken() const { return input->isSelected && drag->poison() == vial; }
+
+  engine::testing::Harness h{{{"level", 3}, {"coin", 100}}};
+  game::CoreOptions core;
+  game::GlassManager* glasses = nullptr;
+  engine::Button* weapon = nullptr;
+  game::Tariur* tariur = nullptr;
+  game::InjectionController* drag = nullptr;
+  Poison* vial = nullptr;
+  engine::GameObject* video = nullptr;
+  engine::GameObject* buy = nullptr;
+  engine::GameObject* undo = nullptr;
+  InputManager* input = nullptr;
+};
+
+TEST_F(TapTest, AVialIsTakenOnlyWhenFreeOrInfiniteAndNotLocked) {
+  struct Case {
+    const char* name;
+    bool taken;
+    bool infinite;
+    bool locked;
+    bool starts;
+  };
+  const Case cases[] = {
+      {"free", false, false, false, true},
+      {"taken", true, false, false, false},
+      {"taken but infinite", true, true, false, true},
+      {"locked", false, false, true, false},
+  };
+  for (const Case& c : cases) {
+    Reload();
+    vial->SetSelect(c.taken);
+    vial->SetIsInfinite(c.infinite);
+    if (c.locked) vial->Locked(false);
+    h.Tap(OnScreen(vial->gameObject()));
+    EXPECT_EQ(Taken(), c.starts) << c.name;
+  }
+}
+
+// The potion sequence: the syringe takes the potion's colour at once, the weapon button is off,
+// and after the dip, the fill and the rise the syringe can be dragged.
+TEST_F(TapTest, TakingAPotionColoursTheSyringeAndEndsReadyToDrag) {
+  engine::GameObject* liquidObject = h.world().CreateObject("Liquid");
+  auto* liquid = liquidObject->AddComponent<engine::MeshRenderer>();
+  liquid->SetSharedMaterial(std::make_shared<engine::Material>("Liquid", "SyringeLiquid"));
+  tariur->_tariur = liquid;
+  tariur->_bariul = h.world().CreateObject("Plunger");
+  tariur->tariurDuration = 0.5f;
+  h.Tap(OnScreen(vial->gameObject()));
+  ASSERT_TRUE(Taken());
+  EXPECT_EQ(liquid->material()->GetColor("_BaseColor"), vial->GetColor());
+  EXPECT_FALSE(weapon->interactable);
+  EXPECT_EQ(InputManager::Type(), InputType::SLIDE) << "the syringe is still filling";
+  h.Seconds(0.3f);
+  h.Tap(OnScreen(vial->gameObject()));  // ignored while the sequence runs
+  h.Seconds(1.2f);
+  EXPECT_EQ(InputManager::Type(), InputType::SLIDE);
+  EXPECT_TRUE(vial->IsSelected()) << "the vial drained into the syringe";
+  ASSERT_TRUE(h.FramesUntil([] { return InputManager::Type() == InputType::INJECTION; }, 60));
+}
+
+TEST_F(TapTest, TheBuyPlateBuys) {
+  vial->Purchased(false, 40);
+  h.Tap(OnScreen(*buy));
+  EXPECT_TRUE(vial->IsPurchased());
+  EXPECT_EQ(game::GameController::Coin(), 60);
+  EXPECT_FALSE(Taken());
+}
+
+TEST_F(TapTest, TheVideoPlateAsksForThePotionsVideo) {
+  vial->Purchased(false, 400);
+  video->SetActive(true);
+  h.Tap(OnScreen(*video));
+  const engine::AdRequest asked{engine::AdRequest::Kind::ShowRewarded,
+                                "PotionsRewardedVideo_SHARK"};
+  const auto& requests = engine::Ads::Get().requests();
+  EXPECT_NE(std::find(requests.begin(), requests.end(), asked), requests.end());
+  EXPECT_FALSE(Taken());
+}
+
+TEST_F(TapTest, AnUndoTapWorksOnlyForATakenVial) {
+  undo->SetActive(true);
+  engine::Haptics::Get().Clear();
+  h.Tap(OnScreen(*undo));
+  EXPECT_TRUE(engine::Haptics::Get().played().empty()) << "the vial is not taken: nothing";
+
+  vial->SetSelect(true);
+  h.Tap(OnScreen(*undo));
+  EXPECT_EQ(engine::Haptics::Get().played().size(), 1u) << "the undo runs";
+  EXPECT_FALSE(vial->IsSelected()) << "the vial came back";
+  EXPECT_EQ(InputManager::Type(), InputType::SLIDE);
+}
+
+// A held tap is dropped once the vial has slid `offset` (0.3) along x; the test compares the
+// magnitudes of x, so a vial that slides from -a to +a is still held.
+TEST_F(TapTest, AVialThatSlidesAwayUnderTheFingerIsNotTaken) {
+  struct Case {
+    float from;
+    float to;
+    bool starts;
+  };
+  const Case cases[] = {{0.0f, 0.29f, true}, {0.0f, 0.3f, false}, {-0.2f, 0.2f, true},
+                        {0.1f, -0.5f, false}};
+  for (const Case& c : cases) {
+    Reload();
+    engine::Transform& slot = *vial->transform().parent();
+    slot.SetPosition({c.from, 0, 5});
+    engine::Input& pointer = h.world().Service<engine::Input>();
+    pointer.ScriptTap(OnScreen(vial->gameObject()), 2);
+    h.Frame();  // the press
+    slot.SetPosition({c.to, 0, 5});
+    h.PlayScript();  // held, then released
+    EXPECT_EQ(Taken(), c.starts) << c.from << " -> " << c.to;
+  }
+}
+
+TEST_F(TapTest, APressOnNothingOrOutsideTheShelfModeDoesNothing) {
+  h.Tap({5.0f, 5.0f});
+  EXPECT_FALSE(Taken());
+  input->SetType(InputType::INJECTION);
+  h.Tap(OnScreen(vial->gameObject()));
+  EXPECT_FALSE(Taken());
+}
+
+}  // namespace taps

@@ -1,0 +1,335 @@
+// The laboratory's interface: the star panel, the weapon offer, the fight button, the hints
+// and the painted sprites they show; BuildLabUi puts them together with the shelf.
+
+#include "game/scenes/lab_ui_build.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/backend/sprite_textures.h"
+#include "engine/core/world.h"
+#include "engine/render/texture.h"
+#include "engine/ui/sprite.h"
+#include "game/scenes/ui_build.h"
+
+namespace game::scenes {
+namespace {
+
+constexpr int kSpritePixels = 64;
+
+const glm::vec4 kGold{1.0f, 0.82f, 0.18f, 1.0f};
+const glm::vec4 kGreen{0.3f, 0.95f, 0.4f, 1.0f};
+const glm::vec4 kRed{1.0f, 0.3f, 0.3f, 1.0f};
+
+// ---- Painted sprites ---------------------------------------------------------------------
+
+// Inside a five-pointed star filling the square, by the even-odd rule.
+bool InStar(float x, float y) {
+  glm::vec2 corners[10];
+  for (int i = 0; i < 10; ++i) {
+    const float a = 3.14159265f * static_cast<float>(i) / 5.0f;
+    const float r = i % 2 == 0 ? 0.5f : 0.21f;
+    corners[i] = {0.5f + r * std::sin(a), 0.52f + r * std::cos(a)};
+  }
+  bool inside = false;
+  for (int i = 0, j = 9; i < 10; j = i++) {
+    const glm::vec2 a = corners[i], b = corners[j];
+    if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+  }
+  return inside;
+}
+
+// A star of `color`; a half star fills its left half and shows the right as a shadow.
+std::shared_ptr<engine::Texture> PaintStar(const std::string& name, glm::vec4 color, bool half) {
+  auto texture = std::make_shared<engine::Texture>(kSpritePixels, kSpritePixels, name);
+  const glm::vec4 shadow{0.0f, 0.0f, 0.0f, 0.35f};
+  for (int y = 0; y < kSpritePixels; ++y) {
+    for (int x = 0; x < kSpritePixels; ++x) {
+      const float u = (static_cast<float>(x) + 0.5f) / kSpritePixels;
+      const float v = (static_cast<float>(y) + 0.5f) / kSpritePixels;
+      if (!InStar(u, v)) continue;
+      texture->SetPixel(x, y, half && u > 0.5f ? shadow : color);
+    }
+  }
+  texture->Apply();
+  return texture;
+}
+
+// A rounded button face.
+std::shared_ptr<engine::Texture> PaintButton(const std::string& name, glm::vec4 color) {
+  const int w = kSpritePixels * 2, h = kSpritePixels;
+  auto texture = std::make_shared<engine::Texture>(w, h, name);
+  const float radius = 18.0f;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const float dx = std::max({radius - static_cast<float>(x), 0.0f,
+                                 static_cast<float>(x) - (static_cast<float>(w) - radius)});
+      const float dy = std::max({radius - static_cast<float>(y), 0.0f,
+                                 static_cast<float>(y) - (static_cast<float>(h) - radius)});
+      if (dx * dx + dy * dy > radius * radius) continue;
+      const float shade = y < h / 3 ? 0.8f : 1.0f;
+      texture->SetPixel(x, y, {color.x * shade, color.y * shade, color.z * shade, color.w});
+    }
+  }
+  texture->Apply();
+  return texture;
+}
+
+// An arrow pointing down, for the hints.
+std::shared_ptr<engine::Texture> PaintArrow(const std::string& name, glm::vec4 color) {
+  auto texture = std::make_shared<engine::Texture>(kSpritePixels, kSpritePixels, name);
+  for (int y = 0; y < kSpritePixels; ++y) {
+    for (int x = 0; x < kSpritePixels; ++x) {
+      const float u = (static_cast<float>(x) + 0.5f) / kSpritePixels - 0.5f;
+      const float v = (static_cast<float>(y) + 0.5f) / kSpritePixels;
+      // Texture rows run bottom-up: the head is a triangle at the bottom, the shaft above it.
+      const bool head = v < 0.5f && std::abs(u) < 0.45f * (v / 0.5f);
+      const bool shaft = v >= 0.5f && std::abs(u) < 0.14f;
+      if (head || shaft) texture->SetPixel(x, y, color);
+    }
+  }
+  texture->Apply();
+  return texture;
+}
+
+void PaintSprites(engine::World& world) {
+  auto& atlas = world.Service<engine::SpriteAtlas>();
+  auto& textures = world.Service<engine::SpriteTextures>();
+  const auto add = [&](const std::string& name, std::shared_ptr<engine::Texture> texture) {
+    engine::Sprite sprite;
+    sprite.name = name;
+    sprite.size = {static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    sprite.textureName = "lab/" + name;
+    textures.Register(sprite.textureName, std::move(texture));
+    atlas.Add(std::move(sprite));
+  };
+  add("StarFull", PaintStar("StarFull", kGold, false));
+  add("StarHalf", PaintStar("StarHalf", kGold, true));
+  add("StarGreen", PaintStar("StarGreen", kGreen, false));
+  add("StarGreenHalf", PaintStar("StarGreenHalf", kGreen, true));
+  add("StarRed", PaintStar("StarRed", kRed, false));
+  add("StarRedHalf", PaintStar("StarRedHalf", kRed, true));
+  add("FightOn", PaintButton("FightOn", {1.0f, 0.45f, 0.15f, 1.0f}));
+  add("FightOff", PaintButton("FightOff", {0.55f, 0.55f, 0.6f, 1.0f}));
+  add("WeaponFace", PaintButton("WeaponFace", {0.95f, 0.7f, 0.2f, 1.0f}));
+  add("HintArrow", PaintArrow("HintArrow", {1.0f, 1.0f, 1.0f, 1.0f}));
+}
+
+}  // namespace
+
+// ---- Data and sprites --------------------------------------------------------------------
+
+LabUiData LoadLabUiData() {
+  return {ShelfData::Load(ShelfData::DefaultPath()), WeaponsData::Load(WeaponsData::DefaultPath())};
+}
+
+engine::SpriteRef LabSprite(const std::string& name) {
+  engine::World& world = engine::World::Current();
+  engine::SpriteRef sprite = world.Service<engine::SpriteAtlas>().Find(name);
+  if (sprite == nullptr) {
+    PaintSprites(world);
+    sprite = world.Service<engine::SpriteAtlas>().Find(name);
+  }
+  return sprite;
+}
+
+// ---- Builders ----------------------------------------------------------------------------
+
+engine::Button* BuildFightButton() {
+  engine::GameObject* canvas = AddCanvas("LabButtons", 5);
+  engine::GameObject* element = AddElement(*canvas, "FightButton", {0.5f, 0.39f}, {340.0f, 110.0f});
+  engine::Button* button = AddButton(*element, glm::vec4(1.0f));
+  auto* image = element->GetComponent<engine::Image>();
+  // Inactive until two parts are mutated.
+  image->sprite = LabSprite("FightOff");
+  image->raycastTarget = false;
+  AddText(*AddStretched(*element, "Label"), "FIGHT!", 56);
+  return button;
+}
+
+// ---- Star panel --------------------------------------------------------------------------
+
+namespace {
+
+constexpr float kStarSize = 44.0f;
+constexpr float kStarStep = 48.0f;
+
+// A star image that takes no touch, hidden unless `shown`.
+engine::Image* AddStar(engine::GameObject& place, const std::string& name,
+                       const engine::SpriteRef& sprite, bool shown) {
+  engine::GameObject* object = AddStretched(place, name);
+  engine::Image* image = AddImage(*object, glm::vec4(1.0f));
+  image->sprite = sprite;
+  image->raycastTarget = false;
+  image->SetEnabled(shown);
+  return image;
+}
+
+struct RowImages {
+  engine::GameObject* row = nullptr;
+  StarRow shown, green, red;
+};
+
+// One row: its label, then its places from left to right. The first place starts with the
+// shown half star that matches the start total of 0.5.
+RowImages AddStarRow(engine::GameObject& panel, const std::string& name,
+                     const std::string& label, float y) {
+  RowImages r;
+  r.row = AddElement(panel, name, {0.0f, 0.5f}, {360.0f, 52.0f}, {180.0f, y});
+  engine::Text* text =
+      AddText(*AddElement(*r.row, "Label", {0.0f, 0.5f}, {110.0f, 52.0f}, {60.0f, 0.0f}), label, 24);
+  text->color = {1.0f, 1.0f, 1.0f, 1.0f};
+  for (int i = 0; i < kStarPlaces; ++i) {
+    engine::GameObject* place =
+        AddElement(*r.row, "Place" + std::to_string(i), {0.0f, 0.5f}, {kStarSize, kStarSize},
+                   {138.0f + kStarStep * static_cast<float>(i), 0.0f});
+    r.shown.emplace_back(AddStar(*place, "Star", LabSprite(i == 0 ? "StarHalf" : "StarFull"), i == 0));
+    r.green.emplace_back(AddStar(*place, "Green", LabSprite("StarGreen"), false));
+    r.red.emplace_back(AddStar(*place, "Red", LabSprite("StarRed"), false));
+  }
+  return r;
+}
+
+}  // namespace
+
+StarPanelParts BuildStarPanel(const WeaponsData& weapons) {
+  engine::GameObject* canvas = AddCanvas("StarPanel", 4);
+  engine::GameObject* panel = AddElement(*canvas, "Stats", {0.0f, 1.0f}, {380.0f, 190.0f},
+                                         {200.0f, -215.0f});
+  AddImage(*panel, {0.1f, 0.05f, 0.2f, 0.55f})->raycastTarget = false;
+  const RowImages arm = AddStarRow(*panel, "ArmRow", "ARMS", 56.0f);
+  const RowImages leg = AddStarRow(*panel, "LegRow", "LEGS", 0.0f);
+  const RowImages health = AddStarRow(*panel, "HealthRow", "HEALTH", -56.0f);
+
+  auto* status = canvas->AddComponent<StatusSystem>();
+  status->halfStar = LabSprite("StarHalf");
+  status->fullStar = LabSprite("StarFull");
+  status->greenStar = LabSprite("StarGreen");
+  status->greenHalfStar = LabSprite("StarGreenHalf");
+  status->redStar = LabSprite("StarRed");
+  status->redHalfStar = LabSprite("StarRedHalf");
+  status->_armStrength = arm.shown;
+  status->_legStrength = leg.shown;
+  status->_health = health.shown;
+  status->_GreenarmStrength = arm.green;
+  status->_GreenlegStrength = leg.green;
+  status->_Greenhealth = health.green;
+  status->_RedarmStrength = arm.red;
+  status->_RedlegStrength = leg.red;
+  status->_Redealth = health.red;
+  status->_weapons = weapons.weapons;
+  return {status, panel, arm.row, leg.row, health.row};
+}
+
+// ---- Weapon offer ------------------------------------------------------------------------
+
+WeaponOfferParts BuildWeaponOffer() {
+  engine::GameObject* canvas = AddCanvas("WeaponOffer", 5);
+  engine::GameObject* element =
+      AddElement(*canvas, "WeaponButton", {1.0f, 0.62f}, {150.0f, 150.0f}, {-95.0f, 0.0f});
+  engine::Button* button = AddButton(*element, glm::vec4(1.0f));
+  element->GetComponent<engine::Image>()->sprite = LabSprite("WeaponFace");
+  AddText(*AddElement(*element, "Label", {0.5f, 0.62f}, {150.0f, 60.0f}), "WEAPON", 28);
+  engine::GameObject* ad = AddElement(*element, "Ad", {0.5f, 0.22f}, {96.0f, 40.0f});
+  AddImage(*ad, {0.2f, 0.45f, 0.95f, 1.0f})->raycastTarget = false;
+  AddText(*AddStretched(*ad, "Text"), "AD", 26);
+  engine::GameObject* free = AddElement(*element, "Free", {0.5f, 0.22f}, {96.0f, 40.0f});
+  AddImage(*free, {0.2f, 0.75f, 0.3f, 1.0f})->raycastTarget = false;
+  AddText(*AddStretched(*free, "Text"), "FREE", 26);
+  free->SetActive(false);
+  return {button, ad, free};
+}
+
+// ---- Hints -------------------------------------------------------------------------------
+
+namespace {
+
+// A hint: a line of text with an arrow under it pointing at what to touch; hidden.
+engine::GameObject* AddHint(engine::GameObject& canvas, const std::string& name,
+                            const std::string& text, glm::vec2 anchor, bool arrow = true) {
+  engine::GameObject* hint = AddElement(canvas, name, anchor, {560.0f, 150.0f});
+  engine::Text* label = AddText(*AddElement(*hint, "Text", {0.5f, 1.0f}, {560.0f, 60.0f},
+                                            {0.0f, -30.0f}),
+                                text, 38);
+  label->color = {1.0f, 1.0f, 1.0f, 1.0f};
+  if (arrow) {
+    engine::Image* image = AddImage(
+        *AddElement(*hint, "Arrow", {0.5f, 0.0f}, {72.0f, 72.0f}, {0.0f, 40.0f}), glm::vec4(1.0f));
+    image->sprite = LabSprite("HintArrow");
+    image->raycastTarget = false;
+  }
+  hint->SetActive(false);
+  return hint;
+}
+
+}  // namespace
+
+HintParts BuildHints() {
+  engine::GameObject* canvas = AddCanvas("Hints", 10);
+  HintParts parts;
+  parts.clickPotion = AddHint(*canvas, "ClickPotion", "TAP THE POTION", {0.5f, 0.36f});
+  parts.clickBody = AddHint(*canvas, "ClickBody", "DRAG IT ONTO THE GLOWING PART", {0.5f, 0.72f});
+  parts.swipe = AddHint(*canvas, "Swipe", "TAP TO GO ON", {0.5f, 0.5f}, false);
+  parts.clickPotionAgain =
+      AddHint(*canvas, "ClickPotionAgain", "TAKE ANOTHER POTION", {0.5f, 0.36f});
+  parts.clickWeapon = AddHint(*canvas, "ClickWeapon", "GET A WEAPON!", {0.62f, 0.74f});
+  parts.goFight = AddHint(*canvas, "GoFight", "READY? FIGHT!", {0.5f, 0.46f});
+  auto* hints = canvas->AddComponent<Introduction>();
+  hints->clickPotion = parts.clickPotion;
+  hints->clickBody = parts.clickBody;
+  hints->swipe = parts.swipe;
+  hints->clickPotionAgain = parts.clickPotionAgain;
+  hints->clickWeapon = parts.clickWeapon;
+  hints->goFight = parts.goFight;
+  hints->bodyOrder = {BodyType::BODY, BodyType::ARMS};
+  hints->potionOrder = {MutatedParts::IRONMAN, MutatedParts::HULK};
+  hints->_color = {0.45f, 1.0f, 0.55f, 1.0f};
+  hints->duration = 0.45f;
+  hints->defaultColor = {1.0f, 1.0f, 1.0f, 1.0f};
+  parts.hints = hints;
+  return parts;
+}
+
+// ---- The whole interface -----------------------------------------------------------------
+
+LabUi BuildLabUi(const LabUiLinks& links, const LabUiData& data) {
+  const ShelfParts shelf = BuildShelf(data.shelf);
+  const StarPanelParts panel = BuildStarPanel(data.weapons);
+  const WeaponOfferParts weapon = BuildWeaponOffer();
+  engine::Button* fight = BuildFightButton();
+  const HintParts hints = BuildHints();
+
+  shelf.shelf->button = fight;
+  shelf.shelf->tutorial = {0, 1};
+
+  StatusSystem* status = panel.status;
+  status->_player = links.player;
+  status->_body = links.body;
+  status->_CutOut = links.cutOut;
+  status->weaponButton = weapon.button->gameObject().GetComponent<engine::Image>();
+  status->clickedWeaponButton = {0.6f, 0.6f, 0.6f, 1.0f};
+  fight->onClick.AddListener(status, &StatusSystem::GoToFight);
+  weapon.button->onClick.AddListener(status, &StatusSystem::Weapon);
+
+  Introduction* intro = hints.hints;
+  intro->_scroll = shelf.scroll;
+  intro->_glass = shelf.shelf;
+  intro->go = &fight->gameObject();
+  intro->weapon = &weapon.button->gameObject();
+  intro->stats = panel.panel;
+  intro->statsArm = {panel.armRow};
+  intro->statsLEg = {panel.legRow};
+  intro->_ad = weapon.ad;
+  intro->_free = weapon.free;
+
+  if (InputManager* input = links.input) {
+    input->_scroller = shelf.scroll;
+    input->_button = fight;
+    input->_weapon = weapon.button;
+    input->swipe = hints.swipe;
+  }
+  return {shelf.shelf, shelf.scroll, fight, weapon.button, status, intro};
+}
+
+}  // namespace game::scenes

@@ -1,0 +1,56 @@
+#include "game/presentation/coin_rotator.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "presentation_fixture.h"
+
+namespace {
+
+using game::CoinRotator;
+
+class CoinRotatorTest : public presentation_test::Fixture {
+ protected:
+  CoinRotatorTest() { CoinRotator::Coin.Clear(); }
+  ~CoinRotatorTest() override { CoinRotator::Coin.Clear(); }
+  CoinRotator* Add() {
+    auto* rotator = world().CreateObject("CoinRotator")->AddComponent<CoinRotator>();
+    rotator->rotator = 240.0f;
+    return rotator;
+  }
+  std::vector<float> heard;
+};
+
+TEST_F(CoinRotatorTest, BroadcastsItsSpeedEveryFrameWhileHeard) {
+  CoinRotator::Coin.Subscribe([this](float v) { heard.push_back(v); }, this);
+  Add();
+  h.Frame(5);
+  EXPECT_EQ(heard, std::vector<float>(5, 240.0f));
+  CoinRotator::Coin.UnsubscribeAll(this);
+  h.Frame(3);
+  EXPECT_EQ(heard.size(), 5u);
+}
+
+TEST_F(CoinRotatorTest, WithNoListenerAtItsFirstFrameItSwitchesItselfOffForGood) {
+  CoinRotator* rotator = Add();
+  h.Frame();
+  EXPECT_FALSE(rotator->gameObject().activeSelf());
+  CoinRotator::Coin.Subscribe([this](float v) { heard.push_back(v); }, this);
+  h.Frame(5);
+  EXPECT_TRUE(heard.empty()) << "coins that subscribe later do not spin";
+}
+
+TEST_F(CoinRotatorTest, AListenerThatLeavesLaterDoesNotSwitchItOff) {
+  CoinRotator::Coin.Subscribe([this](float v) { heard.push_back(v); }, this);
+  CoinRotator* rotator = Add();
+  h.Frame();
+  CoinRotator::Coin.UnsubscribeAll(this);
+  h.Frame(3);
+  EXPECT_TRUE(rotator->gameObject().activeSelf());
+  CoinRotator::Coin.Subscribe([this](float v) { heard.push_back(v); }, this);
+  h.Frame();
+  EXPECT_EQ(heard.size(), 2u);
+}
+
+}  // namespace

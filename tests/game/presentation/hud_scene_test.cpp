@@ -1,0 +1,175 @@
+// The gameplay scenes as the designer built them: the display, its coins and the transition.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/ui_query.h"
+#include "game/frame/game_controller.h"
+#include "game/presentation/coin_data.h"
+#include "game/presentation/coin_system.h"
+#include "game/presentation/coins_manager.h"
+#include "game/presentation/cut_out.h"
+#include "game/presentation/cutout_mask_ui.h"
+#include "game/presentation/filler.h"
+#include "game/scenes/hud_builder.h"
+#include "game/scenes/scenes.h"
+#include "presentation_fixture.h"
+
+namespace {
+
+class HudSceneTest : public presentation_test::Fixture {
+ protected:
+  // Opens `scene` on `level` with `coins` saved and lets its first frame run; a later call
+  // replaces the scene, as a launch would.
+  void Open(const std::string& scene, int level, int coins = 0) {
+    h.save().SetInt("level", level);
+    h.save().SetInt("coin", coins);
+    if (world().sceneCountInBuildSettings() == 0) game::scenes::RegisterScenes(world(), assets);
+    h.Load(scene);
+    h.Frame();
+  }
+  [[nodiscard]] std::string Read(const char* name) {
+    return engine::ReadUiText(world(), name).value_or("(missing)");
+  }
+
+  game::scenes::GameAssets assets;
+};
+
+TEST_F(HudSceneTest, TheFightShowsBalanceAndLevelAndCarriesTheRunsCoinsUntilSaved) {
+  Open("Fight", 10, 300);
+  EXPECT_EQ(Read("CoinLabel"), "300");
+  EXPECT_EQ(Read("LevelLabel"), "11");
+  game::CanvasController* hud = game::CanvasController::Instance();
+  ASSERT_NE(hud, nullptr);
+  hud->IncreaseCoin();
+  hud->IncreaseCoin();
+  EXPECT_EQ(Read("CoinLabel"), "308");
+  EXPECT_EQ(h.save().GetInt("coin"), 300);
+  hud->SaveCoin();
+  EXPECT_EQ(h.save().GetInt("coin"), 308);
+}
+
+TEST_F(HudSceneTest, ThePickUpBarShowsOnlyOnLevelsWithoutABoss) {
+  for (const auto& [level, shown] : {std::pair{5, true}, std::pair{6, false}}) {
+    Open("Fight", level);
+    EXPECT_EQ(engine::FindUiObject(world(), "PickUpBar") != nullptr, shown) << level;
+  }
+}
+
+TEST_F(HudSceneTest, ThePickUpBarsMarkersFollowItsFill) {
+  Open("Fight", 5);
+  game::CanvasController* hud = game::CanvasController::Instance();
+  hud->PickUpProgress(1.0f);
+  Seconds(0.6f);
+  EXPECT_NE(engine::FindUiObject(world(), "MedMarker"), nullptr);
+  EXPECT_NE(engine::FindUiObject(world(), "BigMarker"), nullptr);
+}
+
+TEST_F(HudSceneTest, CoinsFromTheRunFlyToTheIconAndCount) {
+  Open("Fight", 14, 0);
+  game::CoinsManager* coins = game::CoinsManager::Instance();
+  ASSERT_NE(coins, nullptr);
+  coins->AddCoins({0, 1, 6}, 3);
+  Seconds(1.1f);
+  EXPECT_EQ(Read("CoinLabel"), "24");
+  coins->AddCoinsCanvas({360, 300}, 10);
+  Seconds(1.1f);
+  EXPECT_EQ(Read("CoinLabel"), "24");
+}
+
+TEST_F(HudSceneTest, TheWinRewardComesFromTheGamesTable) {
+  Open("Fight", 3, 40);
+  game::CoinSystem* system = game::CoinSystem::Instance();
+  ASSERT_NE(system, nullptr);
+  ASSERT_EQ(system->coins.size(), 20u);
+  system->Reward();
+  EXPECT_EQ(game::CoinSystem::RewardCoin(), system->coins[3]);
+  system->SaveReward(0);
+  EXPECT_EQ(h.save().GetInt("coin"), 40 + system->coins[3]);
+}
+
+TEST_F(HudSceneTest, APraiseShowsOneOfTheDesignersWords) {
+  Open("Main", 2);
+  game::CanvasController* hud = game::CanvasController::Instance();
+  ASSERT_FALSE(hud->_texts.empty());
+  for (int i = 0; i < 10 && hud->indexAnimation() == 0; ++i) hud->TextAnimation();
+  ASSERT_EQ(hud->indexAnimation(), 1);
+  EXPECT_EQ(hud->_textImage->sprite, hud->_texts[0]);
+}
+
+TEST_F(HudSceneTest, APopSpringsInAndGoesAwayAgain) {
+  Open("Fight", 2);
+  game::CanvasController* hud = game::CanvasController::Instance();
+  engine::Transform& pop = hud->_textImage->transform();
+  EXPECT_EQ(pop.localScale(), glm::vec3(0.0f)) << "nothing shows at rest";
+  hud->Fatality();
+  Seconds(0.4f);
+  EXPECT_FLOAT_EQ(pop.localScale().x, 1.0f);
+  Seconds(0.6f);
+  EXPECT_EQ(pop.localScale(), glm::vec3(0.0f));
+  hud->Missed();
+  Seconds(0.4f);
+  EXPECT_FLOAT_EQ(pop.localScale().x, 1.0f) << "the trigger plays it too";
+}
+
+TEST_F(HudSceneTest, ADamageNumberRisesFromTheHitAndGoes) {
+  Open("Fight", 2);
+  game::CanvasController* hud = game::CanvasController::Instance();
+  game::TextFloating* number = game::scenes::AddDamageNumber(*hud, "PlayerDamage");
+  h.Frame();
+  const auto* rect = number->gameObject().GetComponent<engine::RectTransform>();
+  engine::Camera* camera = engine::Camera::main();
+  number->SetPosition(camera->ViewportToWorldPoint({0.5f, 0.75f, 5.0f}));
+  number->Animate(12.0f, {1, 0.55f, 0, 1});
+  EXPECT_NEAR(rect->anchoredPosition().y, 320.0f, 0.05f);
+  EXPECT_EQ(engine::ReadUiText(world(), "PlayerDamage"), "12");
+  Seconds(0.4f);
+  const engine::Transform& value = number->_text->transform();
+  EXPECT_FLOAT_EQ(value.localScale().x, 1.0f);
+  EXPECT_GT(value.localPosition().y, 30.0f) << "it rises";
+  EXPECT_NEAR(rect->anchoredPosition().y, 320.0f, 0.05f) << "over the hit, where it started";
+  Seconds(0.5f);
+  EXPECT_EQ(value.localScale(), glm::vec3(0.0f));
+}
+
+TEST_F(HudSceneTest, EachGameplaySceneClosesWithACutOutCoverOverEverything) {
+  for (const char* scene : {"Main", "Fight"}) {
+    Open(scene, 4);
+    game::CutOut* cut = engine::FindFirstObjectByType<game::CutOut>();
+    ASSERT_NE(cut, nullptr) << scene;
+    ASSERT_GT(cut->transform().childCount(), 0u);
+    const auto* cover =
+        cut->transform().GetChild(0).gameObject().GetComponent<game::CutoutMaskUI>();
+    ASSERT_NE(cover, nullptr) << scene;
+    EXPECT_FALSE(cover->gameObject().activeSelf()) << scene;
+    EXPECT_EQ(cover->materialForRendering().stencil.comparison, engine::StencilCompare::NotEqual);
+  }
+}
+
+TEST_F(HudSceneTest, AfterAWinInTheFightTheTransitionLeadsToTheMap) {
+  Open("Fight", 4);
+  engine::FindFirstObjectByType<game::CutOut>()->DoTransit();
+  Seconds(1.6f);
+  EXPECT_EQ(h.activeSceneName(), "Progression");
+}
+
+TEST_F(HudSceneTest, OnTheMapTheWalletShowsTheBalanceAndTheTransitionOpensTheLaboratory) {
+  Open("Progression", 3, 420);
+  EXPECT_EQ(Read("WalletLabel"), "420");
+  auto* wallet = engine::FindFirstObjectByType<game::CoinData>();
+  ASSERT_NE(wallet, nullptr);
+  wallet->SetCoin(120);
+  EXPECT_EQ(Read("WalletLabel"), "300");
+  EXPECT_EQ(h.save().GetInt("coin"), 300);
+
+  game::CutOut* cut = engine::FindFirstObjectByType<game::CutOut>();
+  ASSERT_NE(cut, nullptr);
+  cut->DoTransit();
+  Seconds(1.4f);
+  EXPECT_EQ(h.activeSceneName(), "Progression") << "still closing";
+  Seconds(0.2f);
+  EXPECT_EQ(h.activeSceneName(), "Main");
+}
+
+}  // namespace
