@@ -7,6 +7,7 @@
 #include "engine/ui/toggle.h"
 #include "game/frame/game_controller.h"
 #include "game/frame/settings_ui.h"
+#include "game/frame/tap_to_start.h"
 #include "game/frame/update_manager.h"
 #include "game/lab/input_manager.h"
 #include "game/lab/player.h"
@@ -105,6 +106,11 @@ void BuildMain(engine::Scene&, GameAssets& assets) {
   controller->gamePlay = &assets.gamePlay;
   controller->winEvent = &assets.winEvent;
   controller->loseEvent = &assets.loseEvent;
+
+  // The level starts (play state PLAYING) with the player's first touch in the laboratory.
+  w.CreateObject("TapToStart")
+      ->AddComponent<TapToStart>()
+      ->onTap.AddListener(controller, &GameController::StartGame);
 
   // The syringe's two components run through the batched update.
   w.CreateObject("UpdateManager")->AddComponent<UpdateManager>();
