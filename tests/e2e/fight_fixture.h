@@ -19,7 +19,9 @@
 #include "game/fight/character.h"
 #include "game/fight/tap_tap.h"
 #include "game/frame/game_controller.h"
+#include "game/lab/status_system.h"
 #include "game/scenes/scenes.h"
+#include "tests/e2e/lab_player.h"
 
 namespace fight_e2e {
 
@@ -42,16 +44,15 @@ class FightFixture : public ::testing::Test {
 
   engine::World& world() { return h.world(); }
 
-  // The laboratory at `level`, started by the player. The laboratory's mutant is not built
-  // yet: this stands in for it, making the body from the template as it will (the body keeps
-  // itself across the load) and writing the injected parts into the player's record.
+  // The laboratory at `level`, reached as a player reaches it (the boot scene first, which holds
+  // the body template), started by the player, with the injected parts written into the
+  // player's record as the laboratory's morphs write them (the laboratory's own end-to-end tests
+  // play the syringe; these go straight to the duel). The mutant's body keeps itself across the
+  // load into the fight.
   void VisitLaboratory(int level, const std::vector<Injection>& injections) {
     h.save().SetInt("level", level);
-    h.Load(game::scenes::kLaboratoryScene);
-    h.Frame();
-    engine::GameObject* body = world().Instantiate(*assets.bodyTemplate, glm::vec3(0.0f),
-                                                   glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    body->SetActive(true);
+    lab_e2e::LabPlayer hands{h, assets};
+    hands.EnterLaboratory();
     for (const Injection& i : injections) {
       const auto& parts = assets.mutations.table()[static_cast<size_t>(game::Index(i.animal))];
       assets.playerBody.Slot(i.part) = parts._Parts[static_cast<size_t>(game::Index(i.part))];
@@ -60,9 +61,10 @@ class FightFixture : public ::testing::Test {
     h.Frame();
   }
 
-  // The laboratory's way out: its transition closes and the fight scene loads.
+  // The laboratory's way out, as its fight button takes it: the transition closes and the fight
+  // scene loads.
   void LeaveForTheFight() {
-    game::GameController::Instance()->_cutOut->DoTransit();
+    game::StatusSystem::Instance()->GoToFight();
     ASSERT_TRUE(
         h.FramesUntil([&] { return h.activeSceneName() == game::scenes::kFightScene; }, 300));
     h.Frame();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -39,10 +40,15 @@ constexpr glm::vec2 kGrab{kW * 0.5f, kH * 0.6f};
 
 class LabPlayer {
  public:
-  explicit LabPlayer(engine::testing::Harness& h) : h_(h) {
+  explicit LabPlayer(engine::testing::Harness& h)
+      : h_(h), owned_(std::make_unique<game::scenes::GameAssets>()), assets_(*owned_) {
     game::GameController::state = game::GameState::STARTING;
     game::scenes::RegisterScenes(h_.world(), assets_);
   }
+  // A player's hands in a game whose scenes are already registered with `assets` (a test that
+  // goes on from the laboratory into the fight).
+  LabPlayer(engine::testing::Harness& h, game::scenes::GameAssets& assets)
+      : h_(h), assets_(assets) {}
 
   // Launches the game; a save with a level opens the map, from which the player goes on to the
   // laboratory as the next-level button does.
@@ -181,7 +187,8 @@ class LabPlayer {
 
  private:
   engine::testing::Harness& h_;
-  game::scenes::GameAssets assets_;
+  std::unique_ptr<game::scenes::GameAssets> owned_;
+  game::scenes::GameAssets& assets_;
 };
 
 }  // namespace lab_e2e
