@@ -1,0 +1,218 @@
+// Laboratory screenshot smoke test: plays the game's first launch in a real window (under Xvfb
+// in CI) up to the laboratory, writes its frame as a PNG the way --screenshot does, and checks
+// that the picture is not blank and that the shelf, the body and the star panel each show where
+// the scene places them: hiding one of them must change the picture inside its own rectangle.
+//
+//   lab_screenshot_smoke OUT.png     exit status 0 when every check holds
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/backend/sdl/frontend.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/store/store.h"
+#include "engine/time/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "game/body/body_data_controller.h"
+#include "game/lab/glass_manager.h"
+#include "game/lab/status_system.h"
+#include "game/scenes/scenes.h"
+
+namespace {
+
+constexpr float kDelta = 1.0f / 60.0f;
+
+int failures = 0;
+
+void Check(bool ok, const std::string& what) {
+  if (ok) return;
+  ++failures;
+  std::fprintf(stderr, "FAILED: %s\n", what.c_str());
+}
+
+// A screen rectangle in pixels, origin bottom-left.
+struct Rect {
+  glm::vec2 min{1e9f};
+  glm::vec2 max{-1e9f};
+  void Add(glm::vec2 p) {
+    min = glm::min(min, p);
+    max = glm::max(max, p);
+  }
+  [[nodiscard]] bool empty() const { return max.x <= min.x || max.y <= min.y; }
+  [[nodiscard]] Rect ClippedTo(glm::vec2 size) const {
+    Rect r;
+    r.min = glm::clamp(min, glm::vec2(0), size);
+    r.max = glm::clamp(max, glm::vec2(0), size);
+    return r;
+  }
+};
+
+// Where an object and everything under it lands on the screen: its interface elements (on an
+// overlay canvas world positions are pixels) and the bounds of its drawn meshes through the
+// main camera.
+Rect ScreenRect(const engine::GameObject& root) {
+  Rect rect;
+  for (const engine::RectTransform* rt : root.GetComponentsInChildren<engine::RectTransform>()) {
+    const engine::Canvas* canvas = rt->gameObject().GetComponentInParent<engine::Canvas>();
+    if (canvas == nullptr || canvas->renderMode != engine::RenderMode::ScreenSpaceOverlay)
+      continue;
+    for (const glm::vec3& corner : rt->GetWorldCorners()) rect.Add(corner);
+  }
+  const engine::Camera* camera = engine::Camera::main();
+  if (camera != nullptr) {
+    for (const engine::Renderer* r : root.GetComponentsInChildren<engine::Renderer>()) {
+      if (!r->enabled() || !r->gameObject().activeInHierarchy()) continue;
+      const engine::Bounds b = r->bounds();
+      for (int i = 0; i < 8; ++i) {
+        const glm::vec3 corner = b.center + b.extents * glm::vec3(i & 1 ? 1 : -1,
+                                                                  i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        const glm::vec3 p = camera->WorldToScreenPoint(corner);
+        if (p.z > 0.0f) rect.Add({p.x, p.y});
+      }
+    }
+  }
+  return rect;
+}
+
+struct Frame {
+  glm::ivec2 size{0};
+  std::vector<uint8_t> rgba;  // rows from the bottom up
+
+  [[nodiscard]] glm::ivec3 At(int x, int y) const {
+    const uint8_t* p = &rgba[(static_cast<size_t>(y) * size.x + x) * 4];
+    return {p[0], p[1], p[2]};
+  }
+};
+
+Frame Draw(engine::backend::Frontend& frontend, float delta) {
+  (void)frontend.PumpEvents();
+  (void)frontend.Frame(delta);
+  Frame f;
+  f.rgba = frontend.ReadFrame(f.size);
+  return f;
+}
+
+// Share of the pixels inside `rect` that differ clearly between two pictures.
+float ChangedShare(const Frame& a, const Frame& b, const Rect& rect) {
+  int changed = 0;
+  int total = 0;
+  for (int y = static_cast<int>(rect.min.y); y < static_cast<int>(rect.max.y); y += 2)
+    for (int x = static_cast<int>(rect.min.x); x < static_cast<int>(rect.max.x); x += 2) {
+      const glm::ivec3 d = glm::abs(a.At(x, y) - b.At(x, y));
+      if (d.x + d.y + d.z > 48) ++changed;
+      ++total;
+    }
+  return total == 0 ? 0.0f : static_cast<float>(changed) / static_cast<float>(total);
+}
+
+// Hides `target` for one frame drawn without time passing and checks that its rectangle changes.
+void CheckShows(engine::backend::Frontend& frontend, const Frame& shown, engine::GameObject* target,
+                const char* what, float minShare) {
+  if (target == nullptr) {
+    Check(false, std::string(what) + " is not in the laboratory");
+    return;
+  }
+  const Rect rect = ScreenRect(*target).ClippedTo(glm::vec2(shown.size));
+  std::printf("%s on screen at (%.0f, %.0f)-(%.0f, %.0f)\n", what, rect.min.x, rect.min.y,
+              rect.max.x, rect.max.y);
+  if (rect.empty()) {
+    Check(false, std::string(what) + " is placed off the screen");
+    return;
+  }
+  const bool wasActive = target->activeSelf();
+  target->SetActive(false);
+  const Frame hidden = Draw(frontend, 0.0f);
+  target->SetActive(wasActive);
+  const float share = ChangedShare(shown, hidden, rect);
+  std::printf("  hiding it changes %.0f %% of its rectangle\n", share * 100.0f);
+  Check(share >= minShare, std::string(what) + " does not show where the scene places it");
+}
+
+// The shelf, the body and (past the tutorial) the star panel, each where the scene places it.
+void CheckLaboratory(engine::backend::Frontend& frontend, const Frame& shown, bool starPanel) {
+  engine::World& w = engine::World::Current();
+  auto* shelf = w.FindFirstObjectByType<game::GlassManager>();
+  auto* body = w.FindFirstObjectByType<game::BodyDataController>();
+  CheckShows(frontend, shown, shelf ? &shelf->gameObject() : nullptr, "the shelf", 0.15f);
+  CheckShows(frontend, shown, body ? &body->gameObject() : nullptr, "the body", 0.15f);
+  if (!starPanel) return;
+  // The panel's rows live on the star system's canvas; the panel itself is its first element.
+  auto* stars = w.FindFirstObjectByType<game::StatusSystem>();
+  engine::GameObject* panel =
+      stars != nullptr && stars->transform().childCount() > 0
+          ? &stars->transform().GetChild(0).gameObject()
+          : nullptr;
+  CheckShows(frontend, shown, panel, "the star panel", 0.15f);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string out = argc > 1 ? argv[1] : "lab.png";
+  // A first launch: an empty save opens the laboratory on the tutorial level.
+  engine::SetStore(std::make_unique<engine::MemoryStore>());
+  game::scenes::GameAssets assets;
+  engine::World world;
+  engine::Time::SetCaptureDeltaTime(kDelta);
+  game::scenes::RegisterScenes(world, assets);
+  world.LoadSceneNow(0);
+
+  engine::backend::Frontend frontend(world);
+  engine::backend::WindowOptions options;
+  options.hidden = true;
+  options.sound = false;
+  options.vsync = false;
+  options.maxFramesPerSecond = 0.0;
+  if (!frontend.Open(options)) {
+    std::fprintf(stderr, "FAILED: no window (is there a display?)\n");
+    return 1;
+  }
+
+  // Through the loading screen into the laboratory, then two seconds for it to settle.
+  int frames = 0;
+  while (world.activeScene().name() != game::scenes::kLaboratoryScene && frames < 600) {
+    (void)Draw(frontend, kDelta);
+    ++frames;
+  }
+  Check(world.activeScene().name() == game::scenes::kLaboratoryScene,
+        "the first launch did not reach the laboratory");
+  for (int i = 0; i < 120; ++i) (void)Draw(frontend, kDelta);
+  const Frame shown = Draw(frontend, kDelta);
+  if (!frontend.SaveScreenshot(out)) Check(false, "the screenshot was not written to " + out);
+
+  // Not blank: the picture has many colours, spread over it.
+  std::set<uint32_t> colours;
+  for (int y = 0; y < shown.size.y; y += 4)
+    for (int x = 0; x < shown.size.x; x += 4) {
+      const glm::ivec3 c = shown.At(x, y) / 8;
+      colours.insert(static_cast<uint32_t>(c.x << 10 | c.y << 5 | c.z));
+    }
+  std::printf("frame %d x %d, %zu colours\n", shown.size.x, shown.size.y, colours.size());
+  Check(shown.size == glm::ivec2(720, 1280), "the frame is not 720 x 1280");
+  Check(colours.size() >= 24, "the laboratory frame is blank");
+
+  // The tutorial keeps the star panel back; the shelf and the body show from the start.
+  CheckLaboratory(frontend, shown, false);
+
+  // A later level's laboratory, reached as the map's next-level button reaches it, shows the
+  // star panel as well.
+  engine::Store().SetInt("level", 5);
+  world.LoadScene(game::scenes::kLaboratoryScene);
+  for (int i = 0; i < 120; ++i) (void)Draw(frontend, kDelta);
+  Check(world.activeScene().name() == game::scenes::kLaboratoryScene,
+        "the laboratory did not open again");
+  CheckLaboratory(frontend, Draw(frontend, kDelta), true);
+
+  if (failures == 0) std::printf("laboratory screenshot smoke test passed: %s\n", out.c_str());
+  return failures == 0 ? 0 : 1;
+}
