@@ -292,7 +292,7 @@ void BuildFightScene(GameAssets& assets, FightDesign design) {
   level->CheckDesign();
 
   CanvasController* hud = AddHeadsUpDisplay();
-  const FightUi ui = BuildFightUi();
+  const FightUi ui = BuildFightUi(*hud);
 
   engine::GameObject* spot = w.CreateObject("DuelSpot");
   spot->transform().SetPositionAndRotation({-kDuelHalfGap, 0.0f, 0.0f}, Yaw(90.0f));

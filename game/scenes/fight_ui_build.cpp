@@ -3,14 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/anim/animator.h"
-#include "engine/anim/animator_controller.h"
-#include "engine/anim/clip.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/rect_transform.h"
 #include "game/fight/battle.h"
+#include "game/scenes/hud_builder.h"
 #include "game/scenes/ui_build.h"
 
 namespace game::scenes {
@@ -29,24 +27,9 @@ engine::Image* AddFill(engine::GameObject& parent, const std::string& name, cons
   return fill;
 }
 
-// The number rises and swells a little, then settles; "Play" restarts it for every blow.
-std::shared_ptr<const engine::AnimatorController> FloatingController() {
-  static const std::shared_ptr<const engine::AnimatorController> kController = [] {
-    auto clip = std::make_shared<engine::Clip>("FloatUp", 0.8f);
-    clip->AddScaleCurve(
-        "", {{0.0f, glm::vec3(0.6f)}, {0.15f, glm::vec3(1.3f)}, {0.8f, glm::vec3(1.0f)}});
-    auto c = std::make_shared<engine::AnimatorController>("FloatingDamage");
-    c->AddState("Idle", 1.0f, true);
-    c->AddState("Play", clip);
-    c->SetDefaultState("Idle");
-    return c;
-  }();
-  return kController;
-}
-
 // A fighter's health bar at the top of the screen, its fill growing from the outer edge.
-FighterUi AddFighterUi(engine::GameObject& canvas, const std::string& side, float anchorX,
-                       int origin) {
+FighterUi AddFighterUi(engine::GameObject& canvas, CanvasController& hud, const std::string& side,
+                       float anchorX, int origin) {
   FighterUi ui;
   engine::GameObject* bar = AddElement(canvas, side + "Health", {anchorX, 1.0f}, {300, 40},
                                        {anchorX < 0.5f ? 170.0f : -170.0f, -150.0f});
@@ -54,14 +37,8 @@ FighterUi AddFighterUi(engine::GameObject& canvas, const std::string& side, floa
   ui.healthFill = AddFill(*bar, "Fill", kWhite, origin);
   ui.healthNumber = AddText(*AddStretched(*bar, "Number"), "0", 30);
 
-  engine::GameObject* floating = AddElement(canvas, side + "Damage", {0.5f, 0.5f}, {160, 60});
-  engine::Text* number = AddText(*floating, "", 40);
-  auto* animator = floating->AddComponent<engine::Animator>();
-  animator->runtimeAnimatorController = FloatingController();
-  ui.damage = floating->AddComponent<TextFloating>();
-  ui.damage->_animator = animator;
-  ui.damage->_text = number;
-  ui.damage->_canvas = &engine::RectTransform::Ensure(canvas);
+  // The damage number over the fighter's hits, on the heads-up display.
+  ui.damage = AddDamageNumber(hud, side + "Damage");
   return ui;
 }
 
@@ -122,12 +99,12 @@ TapTap* AddTapPhase(engine::GameObject& canvas, engine::GameObject& controls) {
 
 }  // namespace
 
-FightUi BuildFightUi() {
+FightUi BuildFightUi(CanvasController& hud) {
   FightUi ui;
   ui.canvas = AddCanvas("FightUI", 5);
   engine::GameObject& canvas = *ui.canvas;
-  ui.player = AddFighterUi(canvas, "Player", 0.0f, 0);
-  ui.enemy = AddFighterUi(canvas, "Enemy", 1.0f, 1);
+  ui.player = AddFighterUi(canvas, hud, "Player", 0.0f, 0);
+  ui.enemy = AddFighterUi(canvas, hud, "Enemy", 1.0f, 1);
 
   engine::GameObject* fever = AddElement(canvas, "Fever", {0.5f, 1.0f}, {420, 28}, {0, -220});
   AddImage(*fever, kBarBack)->raycastTarget = false;

@@ -21,6 +21,7 @@
 #include "engine/ui/text.h"
 #include "game/fight/tap_tap.h"
 #include "game/fight/vs_manager.h"
+#include "game/presentation/canvas_controller.h"
 #include "game/presentation/text_floating.h"
 
 namespace game::scenes {
@@ -50,6 +51,6 @@ struct FightUi {
 
 // Creates the interface in the current world. The tap phase hides the blow buttons while its
 // window is open; every other binding is the caller's.
-[[nodiscard]] FightUi BuildFightUi();
+[[nodiscard]] FightUi BuildFightUi(CanvasController& hud);
 
 }  // namespace game::scenes

@@ -116,14 +116,14 @@ TEST_F(HudSceneTest, APopSpringsInAndGoesAwayAgain) {
 TEST_F(HudSceneTest, ADamageNumberRisesFromTheHitAndGoes) {
   Open("Fight", 2);
   game::CanvasController* hud = game::CanvasController::Instance();
-  game::TextFloating* number = game::scenes::AddDamageNumber(*hud, "PlayerDamage");
+  game::TextFloating* number = game::scenes::AddDamageNumber(*hud, "HitNumber");
   h.Frame();
   const auto* rect = number->gameObject().GetComponent<engine::RectTransform>();
   engine::Camera* camera = engine::Camera::main();
   number->SetPosition(camera->ViewportToWorldPoint({0.5f, 0.75f, 5.0f}));
   number->Animate(12.0f, {1, 0.55f, 0, 1});
   EXPECT_NEAR(rect->anchoredPosition().y, 320.0f, 0.05f);
-  EXPECT_EQ(engine::ReadUiText(world(), "PlayerDamage"), "12");
+  EXPECT_EQ(engine::ReadUiText(world(), "HitNumber"), "12");
   Seconds(0.4f);
   const engine::Transform& value = number->_text->transform();
   EXPECT_FLOAT_EQ(value.localScale().x, 1.0f);
