@@ -85,10 +85,14 @@ class FightFixture : public ::testing::Test {
   }
   bool Shown(const std::string& name) { return engine::FindUiObject(world(), name) != nullptr; }
 
-  // Frames until the versus banner has opened the duel.
+  // Frames until the versus banner has shown, gone and opened the duel (the play state is
+  // already PLAYING from the laboratory, so it cannot tell).
   void WaitForTheDuel() {
-    ASSERT_TRUE(h.FramesUntil([] { return game::GameController::isPlaying(); }, 300));
+    ASSERT_TRUE(h.FramesUntil([&] { return Shown("Versus/FightBanner"); }, 300))
+        << "the versus banner never showed";
+    ASSERT_TRUE(h.FramesUntil([&] { return !Shown("Versus/FightBanner"); }, 300));
     h.Seconds(1.2f);
+    ASSERT_TRUE(game::GameController::isPlaying());
   }
 
   // Taps a button by name and lets the blow play out.
