@@ -286,6 +286,64 @@ TEST_F(PlayerTest, AnUndoBeforeTheSlotIsWrittenDoesNotCrash) {
   EXPECT_TRUE(undo.IsCompleted());
 }
 
+// An undo whose human part comes back before the morph has written its record ends that morph:
+// the record, the stars and the fight button stay with what the body shows, the human part.
+// With an arms' wait of 1.2 s (the human arm has morphed out by then) the animal part shows at
+// 1.2 s, its undo button at 1.4 s and its record at 1.6 s; the last case's undo lands after the
+// record and takes it away again.
+TEST_F(PlayerTest, AnUndoThatOvertakesTheRecordEndsTheMorph) {
+  struct Case {
+    const char* name;
+    float undoAt;    // seconds after the morph started
+    float undoWait;  // the undo's wait (legsDuration)
+  };
+  const Case cases[] = {
+      {"back before the undo button", 1.25f, 0.1f},
+      {"back between the undo button and the record", 1.45f, 0.1f},
+      {"back after the record", 1.45f, 0.5f},
+  };
+  player->armsDuration = 1.2f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int hides = 0, shows = 0;
+    Player::WeaponHide.Subscribe([&hides] { ++hides; }, this);
+    Player::WeaponShow.Subscribe([&shows] { ++shows; }, this);
+    player->legsDuration = c.undoWait;
+    const float armsBefore = Stars(game::StatusType::ARM_STRENGTH);
+    engine::Task<> morph = Inject(BodyType::ARMS, MutatedParts::BEAR);
+    h.Seconds(c.undoAt);
+    ASSERT_FALSE(morph.IsCompleted());
+    engine::Task<> undo = player->UndoMutation(MutatedParts::BEAR, {});
+    Finish(undo);
+    Finish(morph);
+    h.Seconds(1.5f);
+    EXPECT_FALSE(morph.IsCanceled());
+    EXPECT_EQ(record.arms.Get(), nullptr);
+    EXPECT_EQ(player->GetCountPotionUsed(), 0);
+    EXPECT_FLOAT_EQ(Stars(game::StatusType::ARM_STRENGTH), armsBefore);
+    EXPECT_TRUE(Human(BodyType::ARMS)->activeSelf());
+    EXPECT_EQ(player->lastAnimator(BodyType::ARMS), player->humanPart(BodyType::ARMS));
+    EXPECT_EQ(shows, hides) << "the weapon is back on the body";
+    Player::WeaponHide.UnsubscribeAll(this);
+    Player::WeaponShow.UnsubscribeAll(this);
+  }
+}
+
+// An overtaken morph does not offer the undo of a vial already taken back.
+TEST_F(PlayerTest, AnOvertakenMorphOffersNoUndoButton) {
+  game::Poison* bear = Vial(MutatedParts::BEAR);
+  player->armsDuration = 1.2f;
+  player->legsDuration = 0.1f;
+  input->SetType(InputType::NONE);
+  engine::Task<> morph = player->Morphing(BodyType::ARMS, MutatedParts::BEAR, bear, {});
+  h.Seconds(1.25f);
+  engine::Task<> undo = player->UndoMutation(MutatedParts::BEAR, {});
+  Finish(undo);
+  Finish(morph);
+  EXPECT_FALSE(bear->_undoButton->activeSelf());
+  EXPECT_EQ(player->lastPoison(BodyType::ARMS), nullptr);
+}
+
 // The collection book's level of the potion's animal adds to the arm and leg rows; the undo
 // takes away exactly what the injection added.
 TEST_F(PlayerTest, BookLevelsAddToArmsAndLegsAndTheUndoTakesTheSameAway) {
