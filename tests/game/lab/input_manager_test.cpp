@@ -17,6 +17,7 @@
 #include "game/frame/game_controller.h"
 #include "game/lab/glass_manager.h"
 #include "game/lab/injection_controller.h"
+#include "game/lab/introduction.h"
 #include "game/lab/poison.h"
 #include "game/lab/tariur.h"
 
@@ -108,6 +109,8 @@ using game::Poison;
 // button above it, laid out as the shelf lays them out), the syringe and the shelf.
 class TapTest : public ::testing::Test {
  protected:
+  explicit TapTest(int level = 3) : h({{"level", level}, {"coin", 100}}) {}
+
   void SetUp() override {
     h.AddScene("Lab", [this](engine::Scene&) { Build(); });
     Reload();
@@ -169,7 +172,7 @@ class TapTest : public ::testing::Test {
   // Whether the tap started a potion sequence (the syringe now holds the vial's potion).
   [[nodiscard]] bool Taken() const { return input->isSelected && drag->poison() == vial; }
 
-  engine::testing::Harness h{{{"level", 3}, {"coin", 100}}};
+  engine::testing::Harness h;
   game::CoreOptions core;
   game::GlassManager* glasses = nullptr;
   engine::Button* weapon = nullptr;
@@ -289,6 +292,99 @@ TEST_F(TapTest, APressOnNothingOrOutsideTheShelfModeDoesNothing) {
   input->SetType(InputType::INJECTION);
   h.Tap(OnScreen(vial->gameObject()));
   EXPECT_FALSE(Taken());
+}
+
+// ---- The tutorial's taps (level index 0) ------------------------------------------------------
+
+// The same shelf with the hints, which expect IRONMAN first; the vial holds `potion`.
+class TutorialTapTest : public TapTest {
+ protected:
+  TutorialTapTest() : TapTest(0) {}
+
+  void SetUp() override {
+    h.AddScene("Lab", [this](engine::Scene&) {
+      Build();
+      hints = h.world().CreateObject("Hints")->AddComponent<game::Introduction>();
+      hint = h.world().CreateObject("Swipe");
+      hint->SetActive(false);
+      hints->swipe = hint;
+      input->swipe = hint;
+    });
+    Reload();
+  }
+  void Holding(MutatedParts potion) {
+    game::PotionDataSetter data;
+    data.mutated = potion;
+    vial->SetPoison(data);
+  }
+  [[nodiscard]] int AdsAsked() const {
+    return static_cast<int>(engine::Ads::Get().requests().size());
+  }
+
+  game::Introduction* hints = nullptr;
+  engine::GameObject* hint = nullptr;
+};
+
+TEST_F(TutorialTapTest, OnlyThePotionTheHintsExpectIsTaken) {
+  struct Case {
+    MutatedParts potion;
+    bool starts;
+  };
+  for (const Case c : {Case{MutatedParts::SHARK, false}, Case{MutatedParts::HULK, false},
+                       Case{MutatedParts::IRONMAN, true}}) {
+    Reload();
+    Holding(c.potion);
+    h.Tap(OnScreen(vial->gameObject()));
+    EXPECT_EQ(Taken(), c.starts) << game::ToString(c.potion);
+    EXPECT_EQ(hints->OrderIndex(), c.starts ? 1 : 0) << "the hints move on with the tap";
+  }
+}
+
+// The video, buy and undo plates of the very potion the hints expect do nothing.
+TEST_F(TutorialTapTest, TheVideoBuyAndUndoPlatesDoNothing) {
+  for (const char* name : {"video", "buy", "undo"}) {
+    SCOPED_TRACE(name);
+    Reload();
+    Holding(MutatedParts::IRONMAN);
+    vial->Purchased(false, 40);
+    vial->SetSelect(true);  // taken, so that an undo would have something to take back
+    const std::string which = name;
+    engine::GameObject* plate = which == "video" ? video : which == "buy" ? buy : undo;
+    plate->SetActive(true);
+    engine::Haptics::Get().Clear();
+    const int asked = AdsAsked();
+    h.Tap(OnScreen(*plate));
+    h.Seconds(1.0f);
+    EXPECT_EQ(AdsAsked(), asked);
+    EXPECT_FALSE(vial->IsPurchased());
+    EXPECT_EQ(game::GameController::Coin(), 100);
+    EXPECT_TRUE(vial->IsSelected()) << "no undo brought the vial back";
+    EXPECT_TRUE(engine::Haptics::Get().played().empty());
+    EXPECT_EQ(InputManager::Type(), InputType::SLIDE);
+    EXPECT_FALSE(input->isSelected);
+    EXPECT_EQ(hints->OrderIndex(), 0);
+  }
+}
+
+// With the swipe hint up, any press moves the hints on and hides it, also one on nothing; a
+// press while it is hidden does not.
+TEST_F(TutorialTapTest, AnyPressAnswersTheSwipeHint) {
+  struct Case {
+    const char* name;
+    bool onVial;
+  };
+  for (const Case c : {Case{"on nothing", false}, Case{"on a vial", true}}) {
+    SCOPED_TRACE(c.name);
+    Reload();
+    Holding(MutatedParts::SHARK);
+    h.Tap({5.0f, 5.0f});
+    EXPECT_EQ(hints->OrderIndex(), 0) << "no hint up: nothing";
+    hint->SetActive(true);
+    h.Tap(c.onVial ? OnScreen(vial->gameObject()) : glm::vec2{5.0f, 5.0f});
+    EXPECT_FALSE(hint->activeSelf());
+    EXPECT_EQ(hints->OrderIndex(), 1);
+    EXPECT_FALSE(Taken());
+  }
 }
 
 }  // namespace taps
