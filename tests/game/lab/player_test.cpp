@@ -266,6 +266,33 @@ TEST_F(PlayerTest, AnUndoBringsTheHumanPartBackAfterTheLegsWait) {
   EXPECT_FALSE(shark->activeSelf());
 }
 
+// A cancellation during the undo's wait: the animal part is already on its way out, but the
+// human part never comes back and the record, the stars and the fight button stay as they were.
+TEST_F(PlayerTest, ACancelledUndoStopsAtItsWait) {
+  engine::Task<> first = Inject(BodyType::HEAD, MutatedParts::SHARK);
+  Finish(first);
+  engine::Task<> second = Inject(BodyType::LEGS, MutatedParts::ZEBRA);
+  Finish(second);
+  h.Seconds(1.5f);
+  const float health = Stars(game::StatusType::HEALTH);
+  ASSERT_TRUE(fightImage->raycastTarget);
+  engine::CancellationTokenSource source;
+  engine::Task<> undo = player->UndoMutation(MutatedParts::SHARK, source.Token());
+  h.Seconds(0.2f);
+  source.Cancel();
+  h.Frame();
+  EXPECT_TRUE(undo.IsCanceled());
+  h.Seconds(1.5f);
+  EXPECT_FALSE(Human(BodyType::HEAD)->activeSelf());
+  ASSERT_NE(record.head.Get(), nullptr);
+  EXPECT_EQ(record.head->bodyType.animal, MutatedParts::SHARK);
+  EXPECT_EQ(player->GetCountPotionUsed(), 2);
+  EXPECT_FLOAT_EQ(Stars(game::StatusType::HEALTH), health);
+  EXPECT_TRUE(fightImage->raycastTarget) << "still two mutated parts";
+  EXPECT_EQ(player->lastAnimator(BodyType::HEAD),
+            Animal(MutatedParts::SHARK, BodyType::HEAD)->GetComponent<game::BodyPartAnimate>());
+}
+
 TEST_F(PlayerTest, AnUndoOfAnAnimalNeverInjectedChangesNothing) {
   engine::Task<> morph = Inject(BodyType::ARMS, MutatedParts::THOR);
   Finish(morph);
