@@ -44,7 +44,8 @@ class Panel {
           // Another body in the scene before the mutant's own (under a stand, so the
           // mutant's body does not take it for a body left from an earlier visit): the panel
           // must take the mutant's.
-          decoy = w.CreateObject("Stand")->AddChild("Decoy")->AddComponent<game::BodyDataController>();
+          decoy = w.CreateObject("Stand")->AddChild("Decoy")
+                      ->AddComponent<game::BodyDataController>();
           w.CreateObject("OnLaunch")->AddComponent<game::OnLaunch>()->bodyTemplate =
               const_cast<engine::GameObject*>(&Template());
           player = w.CreateObject("Player")->AddComponent<game::Player>();
