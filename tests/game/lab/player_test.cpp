@@ -18,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "game/lab/glass_manager.h"
 #include "game/lab/input_manager.h"
+#include "game/lab/introduction.h"
 #include "game/lab/poison.h"
 #include "game/lab/status_system.h"
 
@@ -44,6 +45,8 @@ const game::MutationsData& Mutations() {
 // Waits per body part: head 0.1 s, body 0.2 s, arms 0.3 s, legs 0.5 s.
 class PlayerTest : public ::testing::Test {
  protected:
+  explicit PlayerTest(int level = 3) : h({{"level", level}}) {}
+
   void SetUp() override {
     h.AddScene("Lab", [this](engine::Scene&) { Build(); });
     h.Load("Lab");
@@ -66,6 +69,7 @@ class PlayerTest : public ::testing::Test {
     input = w.CreateObject("Input")->AddComponent<InputManager>();
     input->_button = fight;
     drag = w.CreateObject("Drag")->AddComponent<game::InjectionController>();
+    hints = w.CreateObject("Hints")->AddComponent<game::Introduction>();
     start = w.CreateObject("BodySpot");
     start->transform().SetPosition({0.5f, -1.0f, 4.0f});
     record.head = Mutations().table()[0]._Parts[0];  // left over from an earlier visit
@@ -109,7 +113,7 @@ class PlayerTest : public ::testing::Test {
     ASSERT_TRUE(h.FramesUntil([&] { return task.IsCompleted(); }));
   }
 
-  engine::testing::Harness h{{{"level", 3}}};
+  engine::testing::Harness h;
   game::CoreOptions core;
   game::BodyData record;
   // A vial of `animal` with its undo button, as the shelf holds it.
@@ -136,6 +140,7 @@ class PlayerTest : public ::testing::Test {
   game::GlassManager* shelf = nullptr;
   InputManager* input = nullptr;
   game::InjectionController* drag = nullptr;
+  game::Introduction* hints = nullptr;
   engine::GameObject* start = nullptr;
   Player* player = nullptr;
 };
@@ -443,6 +448,29 @@ TEST_F(PlayerTest, AReplacedVialComesBackAndOnlyAnOrdinaryVialOffersItsUndo) {
   EXPECT_FALSE(kitty->_undoButton->activeSelf()) << "an infinite vial has no undo";
   EXPECT_EQ(player->lastPoison(BodyType::LEGS), kitty);
 }
+
+// At level indices 0, 2 and 4 every injection moves the hints on as it starts, before its
+// part's wait; at the other levels the hints have no steps to move through.
+class PlayerHintsTest : public PlayerTest, public ::testing::WithParamInterface<int> {
+ protected:
+  PlayerHintsTest() : PlayerTest(GetParam()) {}
+};
+
+TEST_P(PlayerHintsTest, EachInjectionMovesTheHintsOnAtLevelsZeroTwoAndFour) {
+  const int level = GetParam();
+  const int perInjection = level == 0 || level == 2 || level == 4 ? 1 : 0;
+  ASSERT_EQ(game::GameController::Level(), level);
+  ASSERT_EQ(hints->OrderIndex(), 0);
+  engine::Task<> first = Inject(BodyType::HEAD, MutatedParts::KONG);
+  EXPECT_EQ(hints->OrderIndex(), perInjection) << "at once";
+  Finish(first);
+  engine::Task<> second = Inject(BodyType::LEGS, MutatedParts::ZEBRA);
+  EXPECT_EQ(hints->OrderIndex(), 2 * perInjection);
+  Finish(second);
+  EXPECT_EQ(hints->OrderIndex(), 2 * perInjection) << "nothing more at the morph's end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PlayerHintsTest, ::testing::Values(0, 1, 2, 3, 4, 5));
 
 TEST(PlayerWithoutTemplate, NoBodyIsMade) {
   engine::testing::Harness h;
