@@ -12,8 +12,11 @@ constexpr int kPanelLevel = 1;
 constexpr int kShelfAgainLevel = 2;
 constexpr int kWeaponLevel = 4;
 
-// The colour the glow moves and the reset restores: the part's main colour.
-constexpr const char* kPartColor = "_Color";
+// The colour the glow moves and the reset restores: the part's base colour. The tip sensor's
+// highlight works on the main colour ("_Color"), so the two never fight over one value.
+constexpr const char* kPartColor = "_BaseColor";
+// What the shaders draw for a base colour never set.
+constexpr glm::vec4 kUnsetBaseColor{1.0f};
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
   if (engine::GameObject* o = object.Get()) o->SetActive(active);
@@ -139,6 +142,8 @@ void Introduction::Glow(engine::SkinnedMeshRenderer* renderer) {
   if (renderer == nullptr) return;
   const std::shared_ptr<engine::Material> material = renderer->material();
   if (material == nullptr) return;
+  // Read back unset, the base colour is transparent black; the glow starts from what is drawn.
+  if (!material->HasProperty(kPartColor)) material->SetColor(kPartColor, kUnsetBaseColor);
   engine::DOColor(material, kPartColor, _color, duration)
       .SetEase(engine::Ease::Linear)
       .SetLoops(-1, engine::LoopType::Yoyo)

@@ -197,13 +197,24 @@ engine::Task<> Player::Morphing(BodyType part, MutatedParts mutated, Poison* poi
   lastAnimators[Slot(part)] = anim;
   _BodyTypeData[Slot(mutated)] = part;
   lastPoisons[Slot(part)] = vial;
+  std::optional<MutatedParts>& pending = pendingRecords[Slot(part)];
+  pending = mutated;
+  // An undo of this animal during the waits below has already put the human part back; the
+  // caller of that undo gives the shelf and the buttons back.
+  const auto undone = [&pending, mutated] { return pending != mutated; };
 
   engine::Delay undoWait(kUndoButtonWait, token);
   co_await undoWait;
+  if (undone()) {
+    WeaponShow.Raise();
+    co_return;
+  }
   if (Poison* shown = vial.Get(); shown != nullptr && !shown->IsInfinite()) shown->UndoButton();
   engine::Delay weaponWait(kWeaponBackWait, token);
   co_await weaponWait;
   WeaponShow.Raise();
+  if (undone()) co_return;
+  pending.reset();
 
   BodyPartsData* record = RecordOf(mutated, part);
   BodyData* bodyRecord = _body.Get();
@@ -225,6 +236,7 @@ engine::Task<> Player::UndoMutation(MutatedParts getMutation, engine::Cancellati
   co_await wait;
 
   const BodyType slot = _BodyTypeData[Slot(getMutation)];
+  if (pendingRecords[Slot(slot)] == getMutation) pendingRecords[Slot(slot)].reset();
   BodyPartAnimate* human = humanPart(slot);
   if (human != nullptr) {
     human->Show();

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -80,7 +81,8 @@ class Player : public Singleton<Player>, public PlayerFields {
   [[nodiscard]] engine::Task<> Morphing(BodyType part, MutatedParts mutated, Poison* poison,
                                         engine::CancellationToken token);
   // Takes `getMutation`'s injection back: its part morphs out and, after legsDuration, the human
-  // part morphs in and the record's slot is emptied. An animal never injected: nothing.
+  // part morphs in and the record's slot is emptied. An animal never injected: nothing. A morph
+  // of that animal still on its way to the record ends there (the weapon comes back).
   [[nodiscard]] engine::Task<> UndoMutation(MutatedParts getMutation,
                                             engine::CancellationToken token);
   // How many of the record's four slots hold a part (0..4).
@@ -118,6 +120,10 @@ class Player : public Singleton<Player>, public PlayerFields {
   std::array<BodyType, kMutatedPartsCount> _BodyTypeData{};
   std::array<engine::Ref<BodyPartAnimate>, kBodyTypeCount> lastAnimators;
   std::array<engine::Ref<Poison>, kBodyTypeCount> lastPoisons;
+  // By body part: the animal whose morph has shown its part but not yet written its record.
+  // An undo of that animal in between clears it, and the morph then stops where it stands, so
+  // the record and the stars never get the part the undo has taken back.
+  std::array<std::optional<MutatedParts>, kBodyTypeCount> pendingRecords;
   engine::Ref<InputManager> _glasses;
   engine::Ref<GlassManager> _manager;
   engine::Ref<StatusSystem> _statusSystem;

@@ -63,9 +63,8 @@ void Pop(const engine::Ref<engine::Image>& image) {
 // ---- Lifecycle ---------------------------------------------------------------------------
 
 void StatusSystem::Start() {
-  // The lab mutant makes the laboratory's one body before any start step runs.
-  if (_player.Get() != nullptr)
-    _bodyDataController = engine::FindFirstObjectByType<BodyDataController>();
+  // The lab mutant makes its body in its creation step, before any start step runs.
+  if (const Player* player = _player.Get()) _bodyDataController = player->GetBody();
   if (BodyDataController* controller = _bodyDataController.Get())
     _animator = controller->GetAnimator();
 }
@@ -356,15 +355,6 @@ bool StatusSystem::InLevelInterstitialDue(const InLevelInterstitialInputs& in) {
   return in.injections <= static_cast<double>(in.mutatedParts);
 }
 
-int StatusSystem::MutatedPartCount() const {
-  const BodyData* record = _body.Get();
-  if (record == nullptr) return 0;
-  int count = 0;
-  for (const BodyType part : {BodyType::HEAD, BodyType::BODY, BodyType::ARMS, BodyType::LEGS})
-    count += record->Slot(part).Get() != nullptr ? 1 : 0;
-  return count;
-}
-
 void StatusSystem::GoToFight() {
   // The first press decides; a press while the interstitial plays or the body leaves would
   // show a second one or close the cut-out twice.
@@ -377,7 +367,8 @@ void StatusSystem::GoToFight() {
   in.injections = DVR::INLEVEL_IS_INJECTIONS();
   in.level = GameController::Level();
   in.secondsSinceLast = LevelAnalytics::InjectionTimerCheck();
-  in.mutatedParts = MutatedPartCount();
+  const Player* player = _player.Get();
+  in.mutatedParts = player != nullptr ? player->GetCountPotionUsed() : 0;
   engine::Ads& ads = engine::Ads::Get();
   if (InLevelInterstitialDue(in) && ads.IsInterstitialAvailable()) {
     awaitingInterstitial_ = true;

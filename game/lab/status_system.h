@@ -45,10 +45,9 @@ struct StatusSystemFields {
   StarRow _armStrength, _legStrength, _health;     // shown rows, one image per place, left first
   StarRow _GreenarmStrength, _GreenlegStrength, _Greenhealth;  // the same places
   StarRow _RedarmStrength, _RedlegStrength, _Redealth;         // the same places
-  engine::Ref<Player> _player;                     // the lab mutant
-  // The player's record that the lab mutant writes; its filled slots are the mutated parts the
-  // interstitial rule counts.
-  engine::Ref<BodyData> _body;
+  // The lab mutant: its body takes the weapon and plays the way out, its record's filled slots
+  // are the mutated parts the interstitial rule counts.
+  engine::Ref<Player> _player;
   std::vector<WeaponData> _weapons;  // row r is WeaponType r + 1 (HAMMER, SPEAR, SHIELD)
   engine::Ref<engine::ParticleSystem> _particleSystem;  // played on a grant; may be unset
   engine::Ref<CutOut> _CutOut;                          // the laboratory's transition
@@ -146,7 +145,6 @@ class StatusSystem : public Singleton<StatusSystem>, public StatusSystemFields {
   void DrawShown(const StarRow& images, float point) const;
   void DrawGreen(const StarRow& images, float point) const;
   void DrawRed(const StarRow& images, float point, int shownWholeStars) const;
-  [[nodiscard]] int MutatedPartCount() const;
 
   float armStrengthTotal = kStartTotal;
   float legStrengthTotal = kStartTotal;

@@ -305,7 +305,6 @@ LabUi BuildLabUi(const LabUiLinks& links, const LabUiData& data) {
 
   StatusSystem* status = panel.status;
   status->_player = links.player;
-  status->_body = links.body;
   status->_CutOut = links.cutOut;
   status->weaponButton = weapon.button->gameObject().GetComponent<engine::Image>();
   status->clickedWeaponButton = {0.6f, 0.6f, 0.6f, 1.0f};

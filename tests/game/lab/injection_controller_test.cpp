@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/audio.h"
 #include "engine/core/screen.h"
 #include "engine/haptics/haptics.h"
 #include "engine/physics/box_collider.h"
+#include "engine/sdk/analytics.h"
 #include "engine/testing/harness.h"
 #include "game/art/sounds.h"
 #include "game/body/body_getter.h"
@@ -168,6 +171,10 @@ class InjectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     h.AddScene("Lab", [this](engine::Scene&) { Build(); });
+    Reload();
+  }
+  // A fresh laboratory for the next case of a table.
+  void Reload() {
     h.Load("Lab");
     h.Frame();
     drag->SetMutation(MutatedParts::SHARK, nullptr);
@@ -237,12 +244,15 @@ TEST_F(InjectionTest, AReleaseOnAPartEmptiesTheSyringeMorphsThePartAndOpensTheSh
   EXPECT_EQ(felt[0].preset, engine::HapticPreset::LightImpact);
   EXPECT_EQ(felt[1].kind, engine::Haptics::Played::Kind::Constant);
   EXPECT_FLOAT_EQ(felt[1].amplitude, 0.15f);
+  EXPECT_FLOAT_EQ(felt[1].frequency, 0.15f);
   EXPECT_FLOAT_EQ(felt[1].duration, 0.4f);
   EXPECT_EQ(engine::Haptics::fallbackPreset(), engine::HapticPreset::LightImpact);
   ASSERT_TRUE(h.FramesUntil([&] { return InputManager::Type() == InputType::SLIDE; }, 300));
   EXPECT_FLOAT_EQ(plunger->transform().localPosition().y, 0.0f);  // pushed in
   ASSERT_NE(record.legs.Get(), nullptr);
   EXPECT_EQ(record.legs->bodyType.animal, MutatedParts::SHARK);
+  const auto sent = engine::Analytics::Get().designIds();
+  EXPECT_NE(std::find(sent.begin(), sent.end(), "Design:Parts_Injected_Count:LEGS"), sent.end());
 }
 
 TEST_F(InjectionTest, AReleaseOffThePartsIsRefusedAndTheDragGoesOn) {
@@ -255,6 +265,38 @@ TEST_F(InjectionTest, AReleaseOffThePartsIsRefusedAndTheDragGoesOn) {
   h.Drag({{kW / 2, kH / 2}, {kW, kH / 2}}, 6);
   EXPECT_GT(syringe->transform().position().x, x);
   EXPECT_EQ(record.legs.Get(), nullptr);
+}
+
+// With the debug panel shown the syringe neither moves nor injects; with a tutorial gesture
+// shown it does not move, but a release with the tip on a part still injects.
+TEST_F(InjectionTest, TheDebugPanelHoldsTheReleaseATutorialGestureOnlyTheDrag) {
+  struct Case {
+    const char* name;
+    bool debugPanel;
+    game::TutorialType tutorial;
+    bool injects;
+  };
+  const Case cases[] = {
+      {"debug panel", true, game::TutorialType::NONE, false},
+      {"tap gesture", false, game::TutorialType::TAP, true},
+      {"injection gesture", false, game::TutorialType::INJECTION, true},
+      {"debug panel over a gesture", true, game::TutorialType::TAP, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reload();
+    game::GameController& frame = *game::GameController::Instance();
+    frame.Visible(c.debugPanel);
+    frame.SetTutorial(c.tutorial);
+    engine::Audio::Get().Clear();
+    const glm::vec3 before = syringe->transform().position();
+    h.Drag({{kW / 2, kH / 2}, {kW, kH / 2}}, 6);  // released at the end, the tip on the legs
+    EXPECT_EQ(syringe->transform().position(), before) << "the syringe stays";
+    EXPECT_EQ(InputManager::Type(), c.injects ? InputType::NONE : InputType::INJECTION);
+    EXPECT_EQ(engine::Audio::Get().playedNames().size(), c.injects ? 1u : 0u);
+    h.Seconds(3.0f);
+    EXPECT_EQ(record.legs.Get() != nullptr, c.injects);
+  }
 }
 
 // Leaving the laboratory mid-injection: the plunger stops where it is and the morph never runs.

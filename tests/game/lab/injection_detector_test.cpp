@@ -8,13 +8,19 @@
 #include "engine/render/material.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/testing/harness.h"
+#include "engine/store/store.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/image.h"
 #include "game/body/body_getter.h"
 #include "game/body/material_changer.h"
+#include "game/body/mutations_data.h"
 #include "game/frame/game_controller.h"
 #include "game/frame/update_manager.h"
 #include "game/lab/injection_controller.h"
 #include "game/lab/input_manager.h"
+#include "game/lab/status_system.h"
+#include "game/lab/weapons_data.h"
+#include "game/scenes/lab_ui_build.h"
 
 namespace {
 
@@ -22,6 +28,8 @@ using game::BodyType;
 using game::InjectionDetector;
 using game::InputManager;
 using game::InputType;
+using game::MutatedParts;
+using game::StatusType;
 
 constexpr glm::vec4 kTo{1.0f, 0.4f, 0.4f, 1.0f};
 constexpr glm::vec4 kFrom{1.0f, 1.0f, 1.0f, 1.0f};
@@ -242,10 +250,139 @@ TEST_F(InjectionDetectorTest, AReleaseOnTheFrameTheTipArrivesIsRefused) {
   EXPECT_TRUE(sensor->isDetected());
 }
 
-// The tutorial: no highlight and no drip stop; the tip still finds the part.
-class InjectionDetectorTutorialTest : public InjectionDetectorTest {
+// ---- Prediction on the star panel ----------------------------------------------------------
+
+const game::MutationsData& Mutations() {
+  static const game::MutationsData kData =
+      game::MutationsData::Load(game::MutationsData::DefaultPath());
+  return kData;
+}
+
+// The syringe holding `kPotion` over the arms, with the laboratory's star panel (every row at
+// its start total of 0.5) and the frame's mutation records.
+class InjectionDetectorPredictionTest : public InjectionDetectorTest {
  protected:
-  InjectionDetectorTutorialTest() : InjectionDetectorTest(0) {}
+  static constexpr MutatedParts kPotion = MutatedParts::BEAR;
+
+  explicit InjectionDetectorPredictionTest(int level = 3) : InjectionDetectorTest(level) {}
+
+  void SetUp() override {
+    InjectionDetectorTest::SetUp();
+    game::GameController::Instance()->_MutationsData = Mutations().table();
+    panel = game::scenes::BuildStarPanel(game::WeaponsData::Defaults()).status;
+    drag->SetMutation(kPotion, nullptr);
+  }
+
+  // The prediction rows as the player sees them: for each row with anything shown, its name
+  // and its places ('G'/'g' green full/half star, 'R'/'r' red ones, '.' nothing), e.g.
+  // "arms GGg..". Empty when no prediction shows.
+  [[nodiscard]] std::string Predicted() const {
+    std::string seen;
+    const struct {
+      const char* name;
+      const game::StarRow* green;
+      const game::StarRow* red;
+    } rows[] = {{"arms", &panel->_GreenarmStrength, &panel->_RedarmStrength},
+                {"legs", &panel->_GreenlegStrength, &panel->_RedlegStrength},
+                {"health", &panel->_Greenhealth, &panel->_Redealth}};
+    for (const auto& row : rows) {
+      for (const game::StarRow* images : {row.green, row.red}) {
+        std::string places;
+        bool any = false;
+        for (const auto& image : *images) {
+          const engine::Image* i = image.Get();
+          char c = '.';
+          if (i != nullptr && i->enabled()) {
+            any = true;
+            c = i->sprite == panel->greenStar       ? 'G'
+                : i->sprite == panel->greenHalfStar ? 'g'
+                : i->sprite == panel->redStar       ? 'R'
+                : i->sprite == panel->redHalfStar   ? 'r'
+                                                    : '?';
+          }
+          places += c;
+        }
+        if (!any) continue;
+        if (!seen.empty()) seen += ' ';
+        seen += std::string(row.name) + ' ' + places;
+      }
+    }
+    return seen;
+  }
+  // The green row of a gain to `v` stars on a fresh panel, in five places.
+  [[nodiscard]] static std::string Gain(const char* row, float v) {
+    std::string places(5, '.');
+    int i = 0;
+    for (; i < 5 && static_cast<float>(i + 1) <= v; ++i) places[static_cast<size_t>(i)] = 'G';
+    if (i < 5 && v > static_cast<float>(i)) places[static_cast<size_t>(i)] = 'g';
+    return std::string(row) + ' ' + places;
+  }
+  [[nodiscard]] static float Value(BodyType type) {
+    const game::PartsData& r = Mutations().part(kPotion, type);
+    return type == BodyType::HEAD || type == BodyType::BODY ? r.health : r.damage;
+  }
+
+  game::StatusSystem* panel = nullptr;
+};
+
+// What the panel predicts is the potion's record for the part under the tip, arms and legs with
+// the collection book's bonus for the potion's animal ("POKE_" level), health rows without.
+TEST_F(InjectionDetectorPredictionTest, ThePredictionIsThePartsRecordWithTheBookBonus) {
+  struct Case {
+    BodyType part;
+    int bookLevel;
+    float bonus;
+  };
+  const Case cases[] = {
+      {BodyType::ARMS, 0, 0.0f}, {BodyType::ARMS, 1, 0.5f}, {BodyType::ARMS, 4, 1.0f},
+      {BodyType::LEGS, 0, 0.0f}, {BodyType::LEGS, 1, 0.0f}, {BodyType::LEGS, 4, 1.0f},
+      {BodyType::HEAD, 4, 0.0f}, {BodyType::BODY, 1, 0.0f}, {BodyType::BODY, 0, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(game::ToString(c.part)) + " at book level " +
+                 std::to_string(c.bookLevel));
+    MoveAway(part);
+    h.Frame(2);
+    ASSERT_EQ(sensor->HitObject(), nullptr);
+    engine::Store().SetInt("POKE_BEAR", c.bookLevel);
+    part->GetComponent<game::BodyGetter>()->_bodyType = c.part;
+    part->transform().SetPosition({0, 0, 3});
+    h.Frame(2);
+    ASSERT_EQ(sensor->HitObject(), part);
+    const char* row = c.part == BodyType::ARMS   ? "arms"
+                      : c.part == BodyType::LEGS ? "legs"
+                                                 : "health";
+    EXPECT_EQ(Predicted(), Gain(row, 0.5f + Value(c.part) + c.bonus));
+  }
+}
+
+// From the arms straight onto the legs: the frame that reads the legs predicts the legs, and
+// the arms' prediction is gone in that same frame; leaving the legs hides the prediction.
+TEST_F(InjectionDetectorPredictionTest, ThePredictionFollowsTheTipFromPartToPartAndLeavesWithIt) {
+  engine::GameObject* legs = AddPart("Legs", {50, 0, 3}, BodyType::LEGS);
+  h.Frame(2);
+  const std::string onArms = Gain("arms", 0.5f + Value(BodyType::ARMS));
+  ASSERT_EQ(Predicted(), onArms);
+  MoveAway(part);
+  legs->transform().SetPosition({0, 0, 3});
+  h.Frame();  // reads the cast made with the arms still in place
+  EXPECT_EQ(sensor->HitObject(), part);
+  EXPECT_EQ(Predicted(), onArms);
+  h.Frame();
+  ASSERT_EQ(sensor->HitObject(), legs);
+  EXPECT_EQ(Predicted(), Gain("legs", 0.5f + Value(BodyType::LEGS)));
+  h.Frame(5);  // staying on the legs predicts nothing new
+  EXPECT_EQ(Predicted(), Gain("legs", 0.5f + Value(BodyType::LEGS)));
+  MoveAway(legs);
+  h.Frame(2);
+  EXPECT_EQ(sensor->HitObject(), nullptr);
+  EXPECT_EQ(Predicted(), "");
+}
+
+// The tutorial: no highlight and no drip stop; the tip still finds the part.
+class InjectionDetectorTutorialTest : public InjectionDetectorPredictionTest {
+ protected:
+  InjectionDetectorTutorialTest() : InjectionDetectorPredictionTest(0) {}
 };
 
 TEST_F(InjectionDetectorTutorialTest, TheTipFindsThePartButNeitherTintsItNorStopsTheDrip) {
@@ -254,6 +391,7 @@ TEST_F(InjectionDetectorTutorialTest, TheTipFindsThePartButNeitherTintsItNorStop
   EXPECT_EQ(sensor->HitObject(), part);
   EXPECT_EQ(Colour(part), glm::vec4(1.0f));
   EXPECT_TRUE(drip->isEmitting());
+  EXPECT_EQ(Predicted(), "") << "no prediction in the tutorial";
   const glm::vec3 up = needle->transform().rotation() * glm::vec3(0, 1, 0);
   EXPECT_NEAR(glm::dot(up, glm::vec3(0, 0, -1)), 1.0f, 1e-4f);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/audio/audio.h"
 #include "engine/haptics/haptics.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
@@ -12,11 +13,19 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/sdk/ads.h"
+#include "engine/sdk/analytics.h"
 #include "engine/testing/harness.h"
+#include "game/art/body_template.h"
+#include "game/art/sounds.h"
+#include "game/body/mutations_data.h"
 #include "game/debugtools/core_options.h"
+#include "game/frame/audio_manager.h"
 #include "game/frame/game_controller.h"
+#include "game/frame/on_launch.h"
 #include "game/lab/glass_manager.h"
 #include "game/lab/injection_controller.h"
+#include "game/lab/introduction.h"
+#include "game/lab/player.h"
 #include "game/lab/poison.h"
 #include "game/lab/tariur.h"
 
@@ -108,6 +117,8 @@ using game::Poison;
 // button above it, laid out as the shelf lays them out), the syringe and the shelf.
 class TapTest : public ::testing::Test {
  protected:
+  explicit TapTest(int level = 3) : h({{"level", level}, {"coin", 100}}) {}
+
   void SetUp() override {
     h.AddScene("Lab", [this](engine::Scene&) { Build(); });
     Reload();
@@ -122,8 +133,13 @@ class TapTest : public ::testing::Test {
     engine::GameObject* camera = w.CreateObject("Main Camera");
     camera->SetTag("MainCamera");
     camera->AddComponent<engine::Camera>();
-    auto* frame = w.CreateObject("GameController")->AddComponent<game::GameController>();
+    frame = w.CreateObject("GameController")->AddComponent<game::GameController>();
     frame->_core = &core;
+    auto* audio = w.CreateObject("Audio")->AddComponent<game::AudioManager>();
+    game::Sound inject;
+    inject.name = "Inject";
+    inject.clip = game::art::SoundClip("Inject");
+    audio->sounds = {inject};
     glasses = w.CreateObject("Glasses")->AddComponent<game::GlassManager>();
     weapon = w.CreateObject("Weapon")->AddComponent<engine::Button>();
     tariur = w.CreateObject("Syringe")->AddComponent<game::Tariur>();
@@ -169,8 +185,17 @@ class TapTest : public ::testing::Test {
   // Whether the tap started a potion sequence (the syringe now holds the vial's potion).
   [[nodiscard]] bool Taken() const { return input->isSelected && drag->poison() == vial; }
 
-  engine::testing::Harness h{{{"level", 3}, {"coin", 100}}};
+  // Constant vibrations played so far.
+  [[nodiscard]] static int Constants() {
+    int n = 0;
+    for (const auto& felt : engine::Haptics::Get().played())
+      n += felt.kind == engine::Haptics::Played::Kind::Constant;
+    return n;
+  }
+
+  engine::testing::Harness h;
   game::CoreOptions core;
+  game::GameController* frame = nullptr;
   game::GlassManager* glasses = nullptr;
   engine::Button* weapon = nullptr;
   game::Tariur* tariur = nullptr;
@@ -226,6 +251,55 @@ TEST_F(TapTest, TakingAPotionColoursTheSyringeAndEndsReadyToDrag) {
   EXPECT_EQ(InputManager::Type(), InputType::SLIDE);
   EXPECT_TRUE(vial->IsSelected()) << "the vial drained into the syringe";
   ASSERT_TRUE(h.FramesUntil([] { return InputManager::Type() == InputType::INJECTION; }, 60));
+}
+
+// A light tap and the potion's count at once; after the dip the "Inject" sound and a constant
+// vibration, with light taps in its place where a device cannot hold one.
+TEST_F(TapTest, TakingAPotionIsFeltHeardAndCounted) {
+  engine::Haptics::Get().Clear();
+  engine::Analytics::Get().Clear();
+  h.Tap(OnScreen(vial->gameObject()));
+  ASSERT_TRUE(Taken());
+  const auto& felt = engine::Haptics::Get().played();
+  ASSERT_EQ(felt.size(), 1u);
+  EXPECT_EQ(felt[0].kind, engine::Haptics::Played::Kind::Preset);
+  EXPECT_EQ(felt[0].preset, engine::HapticPreset::LightImpact);
+  EXPECT_EQ(engine::Analytics::Get().designIds(),
+            (std::vector<std::string>{"Design:Potion_Count:4:SHARK"}));
+  h.Seconds(0.5f);
+  EXPECT_TRUE(engine::Audio::Get().playedNames().empty()) << "not before the dip's end";
+  EXPECT_EQ(felt.size(), 1u);
+  h.Seconds(0.15f);
+  EXPECT_EQ(engine::Audio::Get().playedNames(), (std::vector<std::string>{"Inject"}));
+  ASSERT_EQ(felt.size(), 2u);
+  EXPECT_EQ(felt[1].kind, engine::Haptics::Played::Kind::Constant);
+  EXPECT_FLOAT_EQ(felt[1].amplitude, 0.15f);
+  EXPECT_FLOAT_EQ(felt[1].frequency, 0.15f);
+  EXPECT_FLOAT_EQ(felt[1].duration, 0.4f);
+  EXPECT_EQ(engine::Haptics::fallbackPreset(), engine::HapticPreset::LightImpact);
+}
+
+// Should the shelf open from outside while a potion is being taken (the bracket closing), a new
+// tap takes the potion anew and the first sequence stops at its next wait: one sound, one
+// vibration, one drain.
+TEST_F(TapTest, ANewPotionSequenceCancelsTheRunningOne) {
+  vial->SetIsInfinite(true);
+  engine::Haptics::Get().Clear();
+  h.Tap(OnScreen(vial->gameObject()));
+  ASSERT_TRUE(Taken());
+  h.Seconds(0.3f);
+  input->SetType(InputType::SLIDE);
+  ASSERT_FALSE(input->isSelected);
+  h.Tap(OnScreen(vial->gameObject()));
+  ASSERT_TRUE(Taken());
+  h.Seconds(0.45f);  // past the first one's dip
+  EXPECT_EQ(Constants(), 0);
+  EXPECT_TRUE(engine::Audio::Get().playedNames().empty());
+  ASSERT_TRUE(h.FramesUntil([] { return InputManager::Type() == InputType::INJECTION; }, 300));
+  h.Seconds(1.0f);
+  EXPECT_EQ(Constants(), 1);
+  EXPECT_EQ(engine::Audio::Get().playedNames(), (std::vector<std::string>{"Inject"}));
+  EXPECT_EQ(InputManager::Type(), InputType::INJECTION);
 }
 
 TEST_F(TapTest, TheBuyPlateBuys) {
@@ -289,6 +363,188 @@ TEST_F(TapTest, APressOnNothingOrOutsideTheShelfModeDoesNothing) {
   input->SetType(InputType::INJECTION);
   h.Tap(OnScreen(vial->gameObject()));
   EXPECT_FALSE(Taken());
+}
+
+// ---- The tutorial's taps (level index 0) ------------------------------------------------------
+
+// The same shelf with the hints, which expect IRONMAN first; the vial holds `potion`.
+class TutorialTapTest : public TapTest {
+ protected:
+  TutorialTapTest() : TapTest(0) {}
+
+  void SetUp() override {
+    h.AddScene("Lab", [this](engine::Scene&) {
+      Build();
+      hints = h.world().CreateObject("Hints")->AddComponent<game::Introduction>();
+      hint = h.world().CreateObject("Swipe");
+      hint->SetActive(false);
+      hints->swipe = hint;
+      input->swipe = hint;
+    });
+    Reload();
+  }
+  void Holding(MutatedParts potion) {
+    game::PotionDataSetter data;
+    data.mutated = potion;
+    vial->SetPoison(data);
+  }
+  [[nodiscard]] int AdsAsked() const {
+    return static_cast<int>(engine::Ads::Get().requests().size());
+  }
+
+  game::Introduction* hints = nullptr;
+  engine::GameObject* hint = nullptr;
+};
+
+TEST_F(TutorialTapTest, OnlyThePotionTheHintsExpectIsTaken) {
+  struct Case {
+    MutatedParts potion;
+    bool starts;
+  };
+  for (const Case c : {Case{MutatedParts::SHARK, false}, Case{MutatedParts::HULK, false},
+                       Case{MutatedParts::IRONMAN, true}}) {
+    Reload();
+    Holding(c.potion);
+    h.Tap(OnScreen(vial->gameObject()));
+    EXPECT_EQ(Taken(), c.starts) << game::ToString(c.potion);
+    EXPECT_EQ(hints->OrderIndex(), c.starts ? 1 : 0) << "the hints move on with the tap";
+  }
+}
+
+// The video, buy and undo plates of the very potion the hints expect do nothing.
+TEST_F(TutorialTapTest, TheVideoBuyAndUndoPlatesDoNothing) {
+  for (const char* name : {"video", "buy", "undo"}) {
+    SCOPED_TRACE(name);
+    Reload();
+    Holding(MutatedParts::IRONMAN);
+    vial->Purchased(false, 40);
+    vial->SetSelect(true);  // taken, so that an undo would have something to take back
+    const std::string which = name;
+    engine::GameObject* plate = which == "video" ? video : which == "buy" ? buy : undo;
+    plate->SetActive(true);
+    engine::Haptics::Get().Clear();
+    const int asked = AdsAsked();
+    h.Tap(OnScreen(*plate));
+    h.Seconds(1.0f);
+    EXPECT_EQ(AdsAsked(), asked);
+    EXPECT_FALSE(vial->IsPurchased());
+    EXPECT_EQ(game::GameController::Coin(), 100);
+    EXPECT_TRUE(vial->IsSelected()) << "no undo brought the vial back";
+    EXPECT_TRUE(engine::Haptics::Get().played().empty());
+    EXPECT_EQ(InputManager::Type(), InputType::SLIDE);
+    EXPECT_FALSE(input->isSelected);
+    EXPECT_EQ(hints->OrderIndex(), 0);
+  }
+}
+
+// With the swipe hint up, any press moves the hints on and hides it, also one on nothing; a
+// press while it is hidden does not.
+TEST_F(TutorialTapTest, AnyPressAnswersTheSwipeHint) {
+  struct Case {
+    const char* name;
+    bool onVial;
+  };
+  for (const Case c : {Case{"on nothing", false}, Case{"on a vial", true}}) {
+    SCOPED_TRACE(c.name);
+    Reload();
+    Holding(MutatedParts::SHARK);
+    h.Tap({5.0f, 5.0f});
+    EXPECT_EQ(hints->OrderIndex(), 0) << "no hint up: nothing";
+    hint->SetActive(true);
+    h.Tap(c.onVial ? OnScreen(vial->gameObject()) : glm::vec2{5.0f, 5.0f});
+    EXPECT_FALSE(hint->activeSelf());
+    EXPECT_EQ(hints->OrderIndex(), 1);
+    EXPECT_FALSE(Taken());
+  }
+}
+
+// ---- Undo taps with the lab mutant ------------------------------------------------------------
+
+const engine::GameObject& Template() {
+  static const std::unique_ptr<engine::GameObject> kTemplate = game::art::BuildBodyTemplate();
+  return *kTemplate;
+}
+const game::MutationsData& Mutations() {
+  static const game::MutationsData kData =
+      game::MutationsData::Load(game::MutationsData::DefaultPath());
+  return kData;
+}
+
+// The shelf with a second vial (BEAR) beside the first (SHARK), and the lab mutant with its
+// body; every part waits 0.1 s, an undo 0.3 s.
+class UndoTapTest : public TapTest {
+ protected:
+  void SetUp() override {
+    h.AddScene("Lab", [this](engine::Scene&) {
+      Build();
+      auto& w = h.world();
+      frame->_MutationsData = Mutations().table();
+      w.CreateObject("OnLaunch")->AddComponent<game::OnLaunch>()->bodyTemplate =
+          const_cast<engine::GameObject*>(&Template());
+      engine::GameObject* slot = w.CreateObject("Slot2");
+      slot->transform().SetPosition({1.6f, 0, 5});
+      engine::GameObject* vialObject = slot->AddChild("Vial2");
+      vialObject->AddComponent<engine::BoxCollider>()->size = {0.6f, 0.8f, 0.4f};
+      second = vialObject->AddComponent<Poison>();
+      game::PotionDataSetter potion;
+      potion.mutated = MutatedParts::BEAR;
+      second->SetPoison(potion);
+      engine::GameObject* holder = vialObject->AddChild("UndoHolder");
+      holder->transform().SetLocalPosition({0, 0.8f, 0});
+      secondUndo = Plate(*holder, "Undo", {});
+      second->_undoButton = secondUndo;
+      player = w.CreateObject("Player")->AddComponent<game::Player>();
+      player->_injectionController = drag;
+      player->_body = &record;
+      player->headDuration = player->chestDuration = player->armsDuration = 0.1f;
+      player->legsDuration = 0.3f;
+    });
+    Reload();
+  }
+  // The vial's potion on `part`, as a release of the syringe puts it there.
+  void Injected(Poison* from, game::BodyType part) {
+    from->SetSelect(true);
+    input->SetType(InputType::NONE);
+    engine::Task<> morph = player->Morphing(part, from->GetMutation(), from, {});
+    ASSERT_TRUE(h.FramesUntil([&] { return morph.IsCompleted(); }));
+  }
+
+  game::BodyData record;
+  Poison* second = nullptr;
+  engine::GameObject* secondUndo = nullptr;
+  game::Player* player = nullptr;
+};
+
+TEST_F(UndoTapTest, AnUndoTapTakesThePotionBack) {
+  Injected(vial, game::BodyType::ARMS);
+  ASSERT_TRUE(undo->activeSelf());
+  h.Tap(OnScreen(*undo));
+  EXPECT_EQ(InputManager::Type(), InputType::NONE);
+  EXPECT_FALSE(vial->IsSelected());
+  h.Seconds(1.0f);
+  EXPECT_EQ(record.arms.Get(), nullptr);
+  EXPECT_EQ(InputManager::Type(), InputType::SLIDE);
+}
+
+// Should the shelf open from outside while an undo runs, a second undo renews the token: the
+// first undo stops at its wait (its part and record stay), the second runs to its end.
+TEST_F(UndoTapTest, ANewUndoCancelsTheRunningOne) {
+  Injected(vial, game::BodyType::ARMS);
+  Injected(second, game::BodyType::LEGS);
+  ASSERT_TRUE(secondUndo->activeSelf());
+  h.Tap(OnScreen(*undo));
+  ASSERT_EQ(InputManager::Type(), InputType::NONE);
+  h.Seconds(0.1f);
+  input->SetType(InputType::SLIDE);
+  h.Tap(OnScreen(*secondUndo));
+  h.Seconds(1.5f);
+  EXPECT_EQ(record.legs.Get(), nullptr) << "the second undo ran";
+  ASSERT_NE(record.arms.Get(), nullptr) << "the first one stopped at its wait";
+  EXPECT_EQ(record.arms->bodyType.animal, MutatedParts::SHARK);
+  const engine::GameObject* humanArms =
+      player->GetBody()->_bodyParts[static_cast<size_t>(game::BodyType::ARMS)].Get();
+  EXPECT_FALSE(humanArms->activeSelf()) << "the human arms never came back";
+  EXPECT_EQ(InputManager::Type(), InputType::SLIDE);
 }
 
 }  // namespace taps

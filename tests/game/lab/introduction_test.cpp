@@ -31,7 +31,7 @@ class Hints {
             engine::GameObject* part = w.CreateObject(name);
             auto* renderer = part->AddComponent<engine::SkinnedMeshRenderer>();
             renderer->SetSharedMaterial(std::make_shared<engine::Material>("Standard"));
-            renderer->material()->SetColor(kSkin);
+            renderer->material()->SetColor("_BaseColor", kSkin);
             parts.push_back(part);
             renderers.push_back(renderer);
           }
@@ -69,7 +69,12 @@ class Hints {
     if (!s.empty()) s.pop_back();
     return s;
   }
+  // The part's base colour, which the glow moves and the reset restores.
   [[nodiscard]] glm::vec4 Colour(BodyType part) const {
+    return renderers[static_cast<size_t>(part)]->material()->GetColor("_BaseColor");
+  }
+  // The part's main colour, the tip sensor's highlight.
+  [[nodiscard]] glm::vec4 MainColour(BodyType part) const {
     return renderers[static_cast<size_t>(part)]->material()->color();
   }
 
@@ -194,16 +199,36 @@ TEST(IntroductionTest, ThePartToInjectGlowsUntilItsInjectionStarts) {
   EXPECT_NE(h.Colour(BodyType::ARMS), Hints::kSkin);
 }
 
+// The base colour goes back on all four parts, the one that glowed and the ones that never
+// did; the main colour, which the tip sensor highlights, is left alone.
 TEST(IntroductionTest, BeforeTheFightEveryHumanPartGetsItsBaseColourBack) {
   Hints h(0);
   Introduction& intro = *h.ui.hints;
-  intro.defaultColor = {1.0f, 1.0f, 1.0f, 1.0f};
+  intro.defaultColor = {0.8f, 0.75f, 0.7f, 1.0f};
   intro.Next();
   h.lab.h.Seconds(0.2f);
+  ASSERT_NE(h.Colour(BodyType::BODY), Hints::kSkin) << "the body glows";
   game::GameController::ToFightScene.Raise();
   h.lab.h.Seconds(0.2f);  // the glow that was running does not come back
-  for (const BodyType part : {BodyType::HEAD, BodyType::BODY, BodyType::ARMS, BodyType::LEGS})
-    EXPECT_EQ(h.Colour(part), intro.defaultColor) << static_cast<int>(part);
+  for (const BodyType part : {BodyType::HEAD, BodyType::BODY, BodyType::ARMS, BodyType::LEGS}) {
+    EXPECT_EQ(h.Colour(part), intro.defaultColor) << game::ToString(part);
+    EXPECT_EQ(h.MainColour(part), glm::vec4(1.0f)) << game::ToString(part);
+  }
+}
+
+// A part whose base colour was never set is drawn white: its glow starts there, not from the
+// transparent black an unset colour reads back as.
+TEST(IntroductionTest, AGlowOnAnUnsetBaseColourStartsFromWhite) {
+  Hints h(0);
+  Introduction& intro = *h.ui.hints;
+  engine::Material& body = *h.renderers[static_cast<size_t>(BodyType::BODY)]->material();
+  body = engine::Material("Standard");
+  ASSERT_FALSE(body.HasProperty("_BaseColor"));
+  intro.Next();
+  h.lab.h.Frame();
+  const glm::vec4 early = body.GetColor("_BaseColor");
+  EXPECT_FLOAT_EQ(early.w, 1.0f);
+  EXPECT_GT(early.x, intro._color.x) << "still near white, moving toward the glow colour";
 }
 
 TEST(IntroductionTest, AnEmptyPartListChangesNothing) {

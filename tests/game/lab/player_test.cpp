@@ -18,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "game/lab/glass_manager.h"
 #include "game/lab/input_manager.h"
+#include "game/lab/introduction.h"
 #include "game/lab/poison.h"
 #include "game/lab/status_system.h"
 
@@ -44,6 +45,8 @@ const game::MutationsData& Mutations() {
 // Waits per body part: head 0.1 s, body 0.2 s, arms 0.3 s, legs 0.5 s.
 class PlayerTest : public ::testing::Test {
  protected:
+  explicit PlayerTest(int level = 3) : h({{"level", level}}) {}
+
   void SetUp() override {
     h.AddScene("Lab", [this](engine::Scene&) { Build(); });
     h.Load("Lab");
@@ -66,6 +69,7 @@ class PlayerTest : public ::testing::Test {
     input = w.CreateObject("Input")->AddComponent<InputManager>();
     input->_button = fight;
     drag = w.CreateObject("Drag")->AddComponent<game::InjectionController>();
+    hints = w.CreateObject("Hints")->AddComponent<game::Introduction>();
     start = w.CreateObject("BodySpot");
     start->transform().SetPosition({0.5f, -1.0f, 4.0f});
     record.head = Mutations().table()[0]._Parts[0];  // left over from an earlier visit
@@ -109,7 +113,7 @@ class PlayerTest : public ::testing::Test {
     ASSERT_TRUE(h.FramesUntil([&] { return task.IsCompleted(); }));
   }
 
-  engine::testing::Harness h{{{"level", 3}}};
+  engine::testing::Harness h;
   game::CoreOptions core;
   game::BodyData record;
   // A vial of `animal` with its undo button, as the shelf holds it.
@@ -136,6 +140,7 @@ class PlayerTest : public ::testing::Test {
   game::GlassManager* shelf = nullptr;
   InputManager* input = nullptr;
   game::InjectionController* drag = nullptr;
+  game::Introduction* hints = nullptr;
   engine::GameObject* start = nullptr;
   Player* player = nullptr;
 };
@@ -266,6 +271,33 @@ TEST_F(PlayerTest, AnUndoBringsTheHumanPartBackAfterTheLegsWait) {
   EXPECT_FALSE(shark->activeSelf());
 }
 
+// A cancellation during the undo's wait: the animal part is already on its way out, but the
+// human part never comes back and the record, the stars and the fight button stay as they were.
+TEST_F(PlayerTest, ACancelledUndoStopsAtItsWait) {
+  engine::Task<> first = Inject(BodyType::HEAD, MutatedParts::SHARK);
+  Finish(first);
+  engine::Task<> second = Inject(BodyType::LEGS, MutatedParts::ZEBRA);
+  Finish(second);
+  h.Seconds(1.5f);
+  const float health = Stars(game::StatusType::HEALTH);
+  ASSERT_TRUE(fightImage->raycastTarget);
+  engine::CancellationTokenSource source;
+  engine::Task<> undo = player->UndoMutation(MutatedParts::SHARK, source.Token());
+  h.Seconds(0.2f);
+  source.Cancel();
+  h.Frame();
+  EXPECT_TRUE(undo.IsCanceled());
+  h.Seconds(1.5f);
+  EXPECT_FALSE(Human(BodyType::HEAD)->activeSelf());
+  ASSERT_NE(record.head.Get(), nullptr);
+  EXPECT_EQ(record.head->bodyType.animal, MutatedParts::SHARK);
+  EXPECT_EQ(player->GetCountPotionUsed(), 2);
+  EXPECT_FLOAT_EQ(Stars(game::StatusType::HEALTH), health);
+  EXPECT_TRUE(fightImage->raycastTarget) << "still two mutated parts";
+  EXPECT_EQ(player->lastAnimator(BodyType::HEAD),
+            Animal(MutatedParts::SHARK, BodyType::HEAD)->GetComponent<game::BodyPartAnimate>());
+}
+
 TEST_F(PlayerTest, AnUndoOfAnAnimalNeverInjectedChangesNothing) {
   engine::Task<> morph = Inject(BodyType::ARMS, MutatedParts::THOR);
   Finish(morph);
@@ -284,6 +316,64 @@ TEST_F(PlayerTest, AnUndoBeforeTheSlotIsWrittenDoesNotCrash) {
   Finish(undo);
   Finish(morph);
   EXPECT_TRUE(undo.IsCompleted());
+}
+
+// An undo whose human part comes back before the morph has written its record ends that morph:
+// the record, the stars and the fight button stay with what the body shows, the human part.
+// With an arms' wait of 1.2 s (the human arm has morphed out by then) the animal part shows at
+// 1.2 s, its undo button at 1.4 s and its record at 1.6 s; the last case's undo lands after the
+// record and takes it away again.
+TEST_F(PlayerTest, AnUndoThatOvertakesTheRecordEndsTheMorph) {
+  struct Case {
+    const char* name;
+    float undoAt;    // seconds after the morph started
+    float undoWait;  // the undo's wait (legsDuration)
+  };
+  const Case cases[] = {
+      {"back before the undo button", 1.25f, 0.1f},
+      {"back between the undo button and the record", 1.45f, 0.1f},
+      {"back after the record", 1.45f, 0.5f},
+  };
+  player->armsDuration = 1.2f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int hides = 0, shows = 0;
+    Player::WeaponHide.Subscribe([&hides] { ++hides; }, this);
+    Player::WeaponShow.Subscribe([&shows] { ++shows; }, this);
+    player->legsDuration = c.undoWait;
+    const float armsBefore = Stars(game::StatusType::ARM_STRENGTH);
+    engine::Task<> morph = Inject(BodyType::ARMS, MutatedParts::BEAR);
+    h.Seconds(c.undoAt);
+    ASSERT_FALSE(morph.IsCompleted());
+    engine::Task<> undo = player->UndoMutation(MutatedParts::BEAR, {});
+    Finish(undo);
+    Finish(morph);
+    h.Seconds(1.5f);
+    EXPECT_FALSE(morph.IsCanceled());
+    EXPECT_EQ(record.arms.Get(), nullptr);
+    EXPECT_EQ(player->GetCountPotionUsed(), 0);
+    EXPECT_FLOAT_EQ(Stars(game::StatusType::ARM_STRENGTH), armsBefore);
+    EXPECT_TRUE(Human(BodyType::ARMS)->activeSelf());
+    EXPECT_EQ(player->lastAnimator(BodyType::ARMS), player->humanPart(BodyType::ARMS));
+    EXPECT_EQ(shows, hides) << "the weapon is back on the body";
+    Player::WeaponHide.UnsubscribeAll(this);
+    Player::WeaponShow.UnsubscribeAll(this);
+  }
+}
+
+// An overtaken morph does not offer the undo of a vial already taken back.
+TEST_F(PlayerTest, AnOvertakenMorphOffersNoUndoButton) {
+  game::Poison* bear = Vial(MutatedParts::BEAR);
+  player->armsDuration = 1.2f;
+  player->legsDuration = 0.1f;
+  input->SetType(InputType::NONE);
+  engine::Task<> morph = player->Morphing(BodyType::ARMS, MutatedParts::BEAR, bear, {});
+  h.Seconds(1.25f);
+  engine::Task<> undo = player->UndoMutation(MutatedParts::BEAR, {});
+  Finish(undo);
+  Finish(morph);
+  EXPECT_FALSE(bear->_undoButton->activeSelf());
+  EXPECT_EQ(player->lastPoison(BodyType::ARMS), nullptr);
 }
 
 // The collection book's level of the potion's animal adds to the arm and leg rows; the undo
@@ -358,6 +448,29 @@ TEST_F(PlayerTest, AReplacedVialComesBackAndOnlyAnOrdinaryVialOffersItsUndo) {
   EXPECT_FALSE(kitty->_undoButton->activeSelf()) << "an infinite vial has no undo";
   EXPECT_EQ(player->lastPoison(BodyType::LEGS), kitty);
 }
+
+// At level indices 0, 2 and 4 every injection moves the hints on as it starts, before its
+// part's wait; at the other levels the hints have no steps to move through.
+class PlayerHintsTest : public PlayerTest, public ::testing::WithParamInterface<int> {
+ protected:
+  PlayerHintsTest() : PlayerTest(GetParam()) {}
+};
+
+TEST_P(PlayerHintsTest, EachInjectionMovesTheHintsOnAtLevelsZeroTwoAndFour) {
+  const int level = GetParam();
+  const int perInjection = level == 0 || level == 2 || level == 4 ? 1 : 0;
+  ASSERT_EQ(game::GameController::Level(), level);
+  ASSERT_EQ(hints->OrderIndex(), 0);
+  engine::Task<> first = Inject(BodyType::HEAD, MutatedParts::KONG);
+  EXPECT_EQ(hints->OrderIndex(), perInjection) << "at once";
+  Finish(first);
+  engine::Task<> second = Inject(BodyType::LEGS, MutatedParts::ZEBRA);
+  EXPECT_EQ(hints->OrderIndex(), 2 * perInjection);
+  Finish(second);
+  EXPECT_EQ(hints->OrderIndex(), 2 * perInjection) << "nothing more at the morph's end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PlayerHintsTest, ::testing::Values(0, 1, 2, 3, 4, 5));
 
 TEST(PlayerWithoutTemplate, NoBodyIsMade) {
   engine::testing::Harness h;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "engine/sdk/sdk_clock.h"
 #include "engine/store/store.h"
 #include "engine/time/time.h"
+#include "game/art/body_template.h"
+#include "game/frame/on_launch.h"
 #include "game/frame/saved_values.h"
 #include "game/scenes/lab_ui_build.h"
 #include "game/scenes/scenes.h"
@@ -38,12 +41,26 @@ class Panel {
           parts = game::scenes::BuildStarPanel(data);
           status = parts.status;
           engine::World& w = lab.h.world();
-          status->_player = w.CreateObject("Player")->AddComponent<game::Player>();
-          body = w.CreateObject("Body")->AddComponent<game::BodyDataController>();
+          // Another body in the scene before the mutant's own (under a stand, so the
+          // mutant's body does not take it for a body left from an earlier visit): the panel
+          // must take the mutant's.
+          decoy = w.CreateObject("Stand")->AddChild("Decoy")
+                      ->AddComponent<game::BodyDataController>();
+          w.CreateObject("OnLaunch")->AddComponent<game::OnLaunch>()->bodyTemplate =
+              const_cast<engine::GameObject*>(&Template());
+          player = w.CreateObject("Player")->AddComponent<game::Player>();
+          status->_player = player;
           if (extra) extra();
         }) {
     if (beforeOpen) beforeOpen();
     lab.Open();
+    body = player->GetBody();
+  }
+
+  // Built once for the program, as the game builds it once per run.
+  static const engine::GameObject& Template() {
+    static const std::unique_ptr<engine::GameObject> kTemplate = game::art::BuildBodyTemplate();
+    return *kTemplate;
   }
 
   // A row as the player sees it, place by place: '.' nothing, 'F'/'H' a shown full or half
@@ -96,7 +113,9 @@ class Panel {
   lab_test::LabScene lab;
   game::scenes::StarPanelParts parts;
   StatusSystem* status = nullptr;
-  game::BodyDataController* body = nullptr;
+  game::Player* player = nullptr;
+  game::BodyDataController* body = nullptr;   // the mutant's
+  game::BodyDataController* decoy = nullptr;  // made first, belongs to nobody
 };
 
 // ---- Arithmetic and drawing of the shown rows --------------------------------------------
@@ -333,6 +352,43 @@ TEST(StatusSystemTest, TheGrantedWeaponGoesOnTheBodyWithItsBonus) {
   }
 }
 
+// The weapon and the way out go to the body the mutant made, not to whichever body the scene
+// holds first.
+TEST(StatusSystemTest, ThePanelWorksOnTheMutantsOwnBody) {
+  Panel p(5, {{1.0f, 0, 0}, {0, 1.5f, 0}, {0, 0, 2.0f}});
+  ASSERT_NE(p.body, nullptr);
+  ASSERT_NE(p.body, p.decoy);
+  p.status->WeaponReward();
+  EXPECT_NE(p.body->GetWeaponType(), game::WeaponType::NONE);
+  EXPECT_EQ(p.decoy->GetWeaponType(), game::WeaponType::NONE);
+  p.status->GoToFight();
+  p.lab.h.Frame();
+  const engine::Animator* animator = p.body->GetAnimator();
+  ASSERT_NE(animator, nullptr);
+  EXPECT_EQ(animator->currentStateName(), "Start");
+}
+
+// A panel without the mutant grants no weapon to any body and still leads into the fight.
+TEST(StatusSystemTest, WithoutTheMutantThePanelStillLeadsIntoTheFight) {
+  StatusSystem* status = nullptr;
+  game::BodyDataController* stray = nullptr;
+  game::CutOut* transition = nullptr;
+  int fights = 0;
+  lab_test::LabScene lab(4, 0, [&] {
+    status = game::scenes::BuildStarPanel(game::WeaponsData::Defaults()).status;
+    stray = lab.h.world().CreateObject("Body")->AddComponent<game::BodyDataController>();
+    transition = game::scenes::AddTransition();
+    transition->onComplete.AddListener([&fights] { ++fights; });
+  });
+  lab.Open();
+  status->_CutOut = transition;
+  status->WeaponReward();
+  EXPECT_EQ(stray->GetWeaponType(), game::WeaponType::NONE);
+  status->GoToFight();
+  lab.h.Seconds(3.0f);
+  EXPECT_EQ(fights, 1);
+}
+
 TEST(StatusSystemTest, AtLevelIndexFourTheWeaponIsFreeAndAdvancesTheHints) {
   game::Introduction* hints = nullptr;
   Panel p(4, {}, [&hints] { hints = game::scenes::BuildHints().hints; });
@@ -418,7 +474,8 @@ class FightStep {
               transition->onComplete.AddListener([this] { ++fights; });
             },
             beforeOpen) {
-    panel.status->_body = &record;
+    // The mutant's start step has emptied its record; the parts come in afterwards.
+    panel.player->_body = &record;
     panel.status->_CutOut = transition;
   }
 
