@@ -6,7 +6,7 @@
 // The Main scene builder calls BuildLabUi once, after the scene's GameController has been
 // created (the shelf reads the level index in its creation step):
 //
-//   const LabUi ui = BuildLabUi({player, input, transition, &assets.playerBody});
+//   const LabUi ui = BuildLabUi({player, input, transition});
 //
 // It binds the fight button to StatusSystem::GoToFight and the weapon button to
 // StatusSystem::Weapon, hands the panel the lab mutant, its record and the cut-out, and gives
@@ -96,7 +96,6 @@ struct LabUiLinks {
   Player* player = nullptr;      // the lab mutant
   InputManager* input = nullptr;  // the laboratory input
   CutOut* cutOut = nullptr;      // the transition whose completion leads into the fight
-  BodyData* body = nullptr;      // the player's record, written by the lab mutant
 };
 
 struct LabUi {

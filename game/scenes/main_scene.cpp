@@ -89,7 +89,7 @@ void AddLaboratory(GameAssets& assets, CutOut* transition) {
   player->defaultColor = {1.0f, 1.0f, 1.0f, 1.0f};
   player->startPosition = spot;
 
-  BuildLabUi({player, input, transition, &assets.playerBody});
+  BuildLabUi({player, input, transition});
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ class Laboratory {
           player = w.CreateObject("Player")->AddComponent<game::Player>();
           transition = game::scenes::AddTransition();
           transition->onComplete.AddListener([this] { ++fights; });
-          ui = game::scenes::BuildLabUi({player, input, transition, &record});
+          player->_body = &record;
+          ui = game::scenes::BuildLabUi({player, input, transition});
         }) {
     lab.Open();
   }
