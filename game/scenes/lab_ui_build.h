@@ -21,7 +21,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
-#include "game/body/body_records.h"
 #include "game/lab/glass_manager.h"
 #include "game/lab/input_manager.h"
 #include "game/lab/introduction.h"
