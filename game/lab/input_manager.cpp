@@ -137,6 +137,11 @@ void InputManager::DropMovedTap() {
   if (moved >= offset) _selected = nullptr;
 }
 
+void InputManager::OnDestroy() {
+  if (hasToken_) token.Cancel();
+  if (hasUndoToken_) undoToken.Cancel();
+}
+
 void InputManager::StartSelect() {
   if (hasToken_) {
     token.Cancel();
@@ -189,6 +194,8 @@ engine::Task<> InputManager::Select(engine::CancellationToken ct) {
     engine::Task<> fill = body->Sucking(ct, true);
     co_await fill;
   }
+  // The fill ends normally when cancelled; a destroyed input must not be touched again.
+  ct.ThrowIfCancellationRequested();
   if (engine::Animator* animator = _injection.Get()) animator->Play(kAimState, 0, 0.0f);
 
   engine::Delay rise(kDipSeconds, ct);

@@ -76,6 +76,8 @@ class InputManager : public Singleton<InputManager>, public InputManagerFields {
   void Start() override;
   // The taps of one frame.
   void Update() override;
+  // Ends a running potion sequence and undo with the input (a laboratory left mid-fill).
+  void OnDestroy() override;
 
   // The vial of the current tap or sequence; null when none.
   [[nodiscard]] Poison* selected() const { return _selected.Get(); }

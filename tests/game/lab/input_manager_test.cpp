@@ -302,6 +302,21 @@ TEST_F(TapTest, ANewPotionSequenceCancelsTheRunningOne) {
   EXPECT_EQ(InputManager::Type(), InputType::INJECTION);
 }
 
+TEST_F(TapTest, LeavingTheLaboratoryInThePotionSequenceEndsIt) {
+  h.AddScene("Elsewhere", [](engine::Scene&) {});
+  // In the dip, while the plunger draws the potion in, and in the rise after it.
+  for (const float leaveAt : {0.3f, 0.8f, 1.4f}) {
+    SCOPED_TRACE(leaveAt);
+    Reload();
+    h.Tap(OnScreen(vial->gameObject()));
+    ASSERT_TRUE(Taken());
+    h.Seconds(leaveAt);
+    h.Load("Elsewhere");
+    h.Seconds(1.5f);  // the input is gone; its sequence must not come back to it
+    EXPECT_EQ(h.activeSceneName(), "Elsewhere");
+  }
+}
+
 TEST_F(TapTest, TheBuyPlateBuys) {
   vial->Purchased(false, 40);
   h.Tap(OnScreen(*buy));
