@@ -6,7 +6,6 @@
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/sdk/ads.h"
 #include "engine/store/store.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/ui_query.h"
 #include "game/body/body_data_controller.h"
 #include "game/body/body_records.h"
+#include "game/debugtools/syringe_aim.h"
 #include "game/fight/battle.h"
 #include "game/frame/game_controller.h"
 #include "game/frame/saved_values.h"
@@ -87,22 +87,6 @@ constexpr std::array<const char*, 3> kNextLevelButtons{"NextLevel", "NextLevelBu
   if (body == nullptr) return nullptr;
   engine::GameObject* human = body->_bodyParts[static_cast<size_t>(Index(part))].Get();
   return human != nullptr ? human->GetComponent<engine::Collider>() : nullptr;
-}
-
-// A point of `part` that a ray along +z from depth `z` reaches first (where the player sees the
-// part); the middle of its bounds when none is found.
-[[nodiscard]] glm::vec3 SpotOn(const engine::Collider& part, float z) {
-  const engine::Bounds b = part.bounds();
-  for (int i = 1; i < 8; ++i) {
-    for (int j = 1; j < 8; ++j) {
-      const glm::vec3 from{b.min().x + (b.max().x - b.min().x) * static_cast<float>(i) / 8.0f,
-                           b.min().y + (b.max().y - b.min().y) * static_cast<float>(j) / 8.0f, z};
-      engine::RaycastHit hit;
-      if (engine::Physics::Raycast(from, {0, 0, 1}, hit, 10.0f) && hit.collider() == &part)
-        return from;
-    }
-  }
-  return b.center;
 }
 
 // The drag's sensitivity of the laboratory's syringe (the finger across the whole screen moves
@@ -335,9 +319,8 @@ void AutoPlayer::Aim() {
     aimMoves_ = 0;
   }
   const glm::vec3 point = tip->transform().position();
-  const glm::vec3 aim = SpotOn(*target, point.z);
-  const float perScreen = 0.1f * DragSensitivity();
-  const glm::vec2 move = glm::vec2{aim.x - point.x, aim.y - point.y} / perScreen * ScreenSize();
+  const glm::vec3 aim = SyringeSpotOn(*target, point.z);
+  const glm::vec2 move = SyringeFingerMove(point, aim, DragSensitivity(), ScreenSize());
   Finger().ScriptDrag({finger_, finger_ + move}, 8, false);
   finger_ += move;
   Finger().ScriptHold(finger_, 3);
