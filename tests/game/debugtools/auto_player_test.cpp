@@ -103,5 +103,29 @@ TEST_F(AutoPlayerTest, FromTheMapItPlaysTheNextLevelAndComesBackWithTheLevelAfte
   std::printf("[ level 2 ] map %d, laboratory %d, fight %d frames\n", toLab, toFight, toMap);
 }
 
+// A laboratory and a map with nothing in them: no vial, no syringe, no button answers. The
+// player gives up on each step, never throws, and leaves each scene for the next one once it has
+// lasted too long, so a run never hangs on a scene it cannot play.
+TEST(AutoPlayerStallTest, ASceneThatNeverAnswersIsLeftForTheNextOne) {
+  engine::testing::Harness h;
+  h.AddScene(scenes::kMapScene, [](engine::Scene&) {});
+  h.AddScene(scenes::kLaboratoryScene, [](engine::Scene&) {});
+  h.Load(scenes::kLaboratoryScene);
+  const engine::Ref<AutoPlayer> player = AutoPlayer::AddTo(h.world());
+  ASSERT_NE(player.Get(), nullptr);
+
+  const int limit = static_cast<int>(AutoPlayer::kSceneLimitSeconds * 60.0f);
+  h.Frame(limit / 2);
+  EXPECT_EQ(player->step(), AutoPlayer::Step::PressFight) << "nothing to take: on to the fight";
+  EXPECT_GT(player->tally().giveUps, 0);
+  ASSERT_TRUE(h.FramesUntil([&] { return h.activeSceneName() == scenes::kMapScene; }, limit))
+      << "the stalled laboratory was left for the map";
+  ASSERT_TRUE(
+      h.FramesUntil([&] { return h.activeSceneName() == scenes::kLaboratoryScene; }, limit + 120))
+      << "the map without a way on was left for the laboratory";
+  EXPECT_EQ(player->tally().injections, 0);
+  EXPECT_EQ(player->tally().fights, 0);
+}
+
 }  // namespace
 }  // namespace game
