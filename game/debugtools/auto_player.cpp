@@ -1,6 +1,8 @@
 #include "game/debugtools/auto_player.h"
 
 #include <array>
+#include <exception>
+#include <iostream>
 #include <vector>
 
 #include "engine/core/screen.h"
@@ -119,6 +121,18 @@ AutoPlayer* AutoPlayer::AddTo(engine::World& world) {
 }
 
 void AutoPlayer::Update() {
+  // A debug aid must never take the game down: a step that fails is given up and the scene's
+  // steps start over.
+  try {
+    StepFrame();
+  } catch (const std::exception& e) {
+    std::cerr << "auto player: gave up a step: " << e.what() << "\n";
+    ++tally_.giveUps;
+    Go(Step::Settle);
+  }
+}
+
+void AutoPlayer::StepFrame() {
   engine::World& world = engine::World::Current();
   const float dt = engine::Time::unscaledDeltaTime();
   if (world.activeScene().buildIndex() != sceneIndex_) {
@@ -408,10 +422,7 @@ void AutoPlayer::StepMap() {
   // A map without its next-level button yet: its next-level step is the transition, whose end
   // opens the laboratory.
   CutOut* transition = engine::FindFirstObjectByType<CutOut>();
-  if (transition != nullptr && transition->phase() == CutOut::Phase::Open) {
-    ++tally_.giveUps;
-    transition->DoTransit();
-  }
+  if (transition != nullptr && transition->phase() == CutOut::Phase::Open) transition->DoTransit();
 }
 
 }  // namespace game

@@ -71,6 +71,7 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
   static constexpr float kStepLimitSeconds = 6.0f;
 
  private:
+  void StepFrame();
   void OnSceneEntered(const std::string& scene);
   void Go(Step next);
   void StepLaboratory();
