@@ -15,6 +15,7 @@
 #include "engine/store/sqlite_store.h"
 #include "engine/store/store.h"
 #include "engine/time/time.h"
+#include "game/debugtools/auto_player.h"
 #include "game/scenes/scenes.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   cli.add_option("--seed", seed, "Seed of the random source");
   cli.add_option("--save", save, "Path of the save file (default: the user's data folder)");
+  bool autoplay = false;
+  cli.add_flag("--autoplay", autoplay, "A scripted player plays level after level");
   std::string screenshot;
   cli.add_option("--screenshot", screenshot,
                  "Draw --frames frames (at least one) in a window and write the last as a PNG");
@@ -51,6 +54,7 @@ int main(int argc, char** argv) {
 
   game::scenes::RegisterScenes(world, assets);
   world.LoadSceneNow(0);
+  const engine::Ref<game::AutoPlayer> player = autoplay ? game::AutoPlayer::AddTo(world) : nullptr;
 
   if (!headless) {
     engine::backend::WindowOptions window;
@@ -60,5 +64,10 @@ int main(int argc, char** argv) {
   }
   if (frames == 0) frames = 600;
   world.StepFrames(frames);
+  if (player.Get() != nullptr) {
+    const game::AutoPlayer::Tally& t = player->tally();
+    std::printf("autoplay: %d injections, %d fights, %d won, %d lost, %d steps given up\n",
+                t.injections, t.fights, t.wins, t.losses, t.giveUps);
+  }
   return 0;
 }

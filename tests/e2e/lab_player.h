@@ -15,12 +15,13 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/testing/harness.h"
+#include "engine/ui/ui_query.h"
 #include "game/body/body_data_controller.h"
+#include "game/debugtools/syringe_aim.h"
 #include "game/frame/game_controller.h"
 #include "game/frame/saved_values.h"
 #include "game/lab/glass_manager.h"
 #include "game/lab/injection_detector.h"
-#include "engine/ui/ui_query.h"
 #include "game/lab/input_manager.h"
 #include "game/lab/introduction.h"
 #include "game/lab/player.h"
@@ -121,9 +122,7 @@ class LabPlayer {
     for (int step = 0; step < 12; ++step) {
       const glm::vec3 point = tip->transform().position();
       const glm::vec3 aim = SpotOn(*target, point.z);
-      // A finger across the whole screen moves the syringe a tenth of the drag's sensitivity.
-      const float perScreen = 0.1f * kSensitivity;
-      const glm::vec2 move{(aim.x - point.x) / perScreen * kW, (aim.y - point.y) / perScreen * kH};
+      const glm::vec2 move = game::SyringeFingerMove(point, aim, kSensitivity, {kW, kH});
       h_.Drag({finger, finger + move}, 8, false);
       finger += move;
       h_.Hold(finger, 3);
@@ -142,26 +141,14 @@ class LabPlayer {
     ASSERT_TRUE(AimAt(part)) << "the tip reaches " << game::ToString(part);
     LetGo();
     ASSERT_EQ(game::InputManager::Type(), InputType::NONE) << "the injection starts";
-    ASSERT_TRUE(
-        h_.FramesUntil([] { return game::InputManager::Type() == InputType::SLIDE; }, 600));
+    ASSERT_TRUE(h_.FramesUntil([] { return game::InputManager::Type() == InputType::SLIDE; }, 600));
     h_.Seconds(1.5f);  // the new part finishes morphing in
   }
 
   // A point of `part` that a ray along +z from depth `z` reaches first (where the player sees
   // the part); the middle of its bounds when none is found.
   [[nodiscard]] static glm::vec3 SpotOn(const engine::Collider& part, float z) {
-    const engine::Bounds b = part.bounds();
-    for (int i = 1; i < 8; ++i) {
-      for (int j = 1; j < 8; ++j) {
-        const glm::vec3 from{b.min().x + (b.max().x - b.min().x) * static_cast<float>(i) / 8.0f,
-                             b.min().y + (b.max().y - b.min().y) * static_cast<float>(j) / 8.0f, z};
-        engine::RaycastHit hit;
-        if (engine::Physics::Raycast(from, {0, 0, 1}, hit, 10.0f) &&
-            hit.collider() == &part)
-          return from;
-      }
-    }
-    return b.center;
+    return game::SyringeSpotOn(part, z);
   }
 
   [[nodiscard]] static game::InjectionDetector* Sensor() {

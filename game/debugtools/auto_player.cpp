@@ -1,0 +1,428 @@
+#include "game/debugtools/auto_player.h"
+
+#include <array>
+#include <exception>
+#include <iostream>
+#include <vector>
+
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/sdk/ads.h"
+#include "engine/store/store.h"
+#include "engine/time/time.h"
+#include "engine/ui/ui_query.h"
+#include "game/body/body_data_controller.h"
+#include "game/body/body_records.h"
+#include "game/debugtools/syringe_aim.h"
+#include "game/fight/battle.h"
+#include "game/frame/game_controller.h"
+#include "game/frame/saved_values.h"
+#include "game/lab/glass_manager.h"
+#include "game/lab/injection_controller.h"
+#include "game/lab/injection_detector.h"
+#include "game/lab/input_manager.h"
+#include "game/lab/introduction.h"
+#include "game/lab/player.h"
+#include "game/lab/poison.h"
+#include "game/presentation/cut_out.h"
+
+namespace game {
+namespace {
+
+// Scene names of the build list, as the scene builders give them.
+constexpr const char* kMapScene = "Progression";
+constexpr const char* kLaboratoryScene = "Main";
+constexpr const char* kFightScene = "Fight";
+
+// Parts the player mutates outside the tutorial, in this order; two are enough for the fight.
+constexpr std::array<BodyType, 4> kPartOrder{BodyType::BODY, BodyType::ARMS, BodyType::HEAD,
+                                             BodyType::LEGS};
+constexpr int kPartsForTheFight = 2;
+constexpr int kMaxPartTries = 8;        // missed aims on one visit before the player goes to fight
+constexpr int kMaxAimMoves = 12;        // drags towards the part before the aim counts as missed
+constexpr float kSettleSeconds = 1.0f;  // a scene opens (the shelf glides to its slot)
+constexpr float kMorphSeconds = 1.5f;   // the new part finishes morphing in
+constexpr float kBlowSeconds = 0.5f;    // a blow plays out before the next press
+constexpr float kRetrySeconds = 1.0f;   // between presses of a button that has not acted yet
+constexpr float kUnlockSeconds = 2.0f;  // a bought or watched vial plays its unlock
+// Names the map's next-level button may go by; the first one on screen is pressed.
+constexpr std::array<const char*, 3> kNextLevelButtons{"NextLevel", "NextLevelButton", "Next"};
+
+[[nodiscard]] glm::vec2 ScreenSize() {
+  return {static_cast<float>(engine::Screen::width()),
+          static_cast<float>(engine::Screen::height())};
+}
+
+// Where the finger grabs the syringe: mid-screen, well above the shelf's swipe band.
+[[nodiscard]] glm::vec2 GrabPoint() {
+  return ScreenSize() * glm::vec2{0.5f, 0.6f};
+}
+
+[[nodiscard]] bool OnScreen(const glm::vec2& p) {
+  const glm::vec2 size = ScreenSize();
+  return p.x > 0.0f && p.y > 0.0f && p.x < size.x && p.y < size.y;
+}
+
+[[nodiscard]] bool ScreenPoint(const glm::vec3& world, glm::vec2& out) {
+  const engine::Camera* camera = engine::Camera::main();
+  if (camera == nullptr) return false;
+  const glm::vec3 p = camera->WorldToScreenPoint(world);
+  out = {p.x, p.y};
+  return p.z > 0.0f && OnScreen(out);
+}
+
+// A vial the player may take now: unlocked, bought, not taken, and showing on the shelf.
+[[nodiscard]] bool CanTake(const Poison& vial) {
+  return !vial.IsLocked() && vial.IsPurchased() && !vial.IsSelected();
+}
+
+[[nodiscard]] InjectionDetector* TipSensor() {
+  const auto sensors = engine::World::Current().FindObjectsByType<InjectionDetector>();
+  return sensors.empty() ? nullptr : sensors.front();
+}
+
+[[nodiscard]] engine::Collider* HumanCollider(BodyType part) {
+  Player* mutant = Player::Instance();
+  BodyDataController* body = mutant != nullptr ? mutant->GetBody() : nullptr;
+  if (body == nullptr) return nullptr;
+  engine::GameObject* human = body->_bodyParts[static_cast<size_t>(Index(part))].Get();
+  return human != nullptr ? human->GetComponent<engine::Collider>() : nullptr;
+}
+
+// The drag's sensitivity of the laboratory's syringe (the finger across the whole screen moves
+// it a tenth of that in world units).
+[[nodiscard]] float DragSensitivity() {
+  const InputManager* input = InputManager::Instance();
+  const InjectionController* drag = input != nullptr ? input->_injectionController.Get() : nullptr;
+  return drag != nullptr && drag->_sensitivity > 0.0f ? drag->_sensitivity : 24.0f;
+}
+
+[[nodiscard]] int PartsInRecord() {
+  const Player* mutant = Player::Instance();
+  return mutant != nullptr ? mutant->GetCountPotionUsed() : 0;
+}
+
+[[nodiscard]] engine::Input& Finger() {
+  return engine::World::Current().Service<engine::Input>();
+}
+
+}  // namespace
+
+// ---- Set-up and the frame --------------------------------------------------------------------
+
+AutoPlayer* AutoPlayer::AddTo(engine::World& world) {
+  if (world.activeScene().buildIndex() < 0) return nullptr;
+  world.Service<engine::Input>();  // before the first frame, so the finger's frames latch in order
+  engine::GameObject* object = world.CreateObject("AutoPlayer");
+  world.DontDestroyOnLoad(object);
+  return object->AddComponent<AutoPlayer>();
+}
+
+void AutoPlayer::Update() {
+  // A debug aid must never take the game down: a step that fails is given up and the scene's
+  // steps start over.
+  try {
+    StepFrame();
+  } catch (const std::exception& e) {
+    std::cerr << "auto player: gave up a step: " << e.what() << "\n";
+    ++tally_.giveUps;
+    Go(Step::Settle);
+  }
+}
+
+void AutoPlayer::StepFrame() {
+  engine::World& world = engine::World::Current();
+  const float dt = engine::Time::unscaledDeltaTime();
+  if (world.activeScene().buildIndex() != sceneIndex_) {
+    sceneIndex_ = world.activeScene().buildIndex();
+    OnSceneEntered(world.activeScene().name());
+  }
+  sceneSeconds_ += dt;
+  stepSeconds_ += dt;
+
+  // An advertisement that waits for the player (the window's placeholder) is watched through.
+  engine::Ads& ads = engine::Ads::Get();
+  if (ads.pendingShow().has_value()) ads.AnswerShow(engine::AdOutcome::Completed);
+  // The finger is busy with what it was told last frame.
+  if (Finger().scriptPending()) return;
+
+  if (sceneSeconds_ > kSceneLimitSeconds) return LeaveStuckScene();
+  if (step_ == Step::Settle) {
+    if (stepSeconds_ < kSettleSeconds) return;
+    const std::string& scene = world.activeScene().name();
+    if (scene == kLaboratoryScene)
+      Go(PartsInRecord() >= kPartsForTheFight ? Step::PressFight : Step::ChoosePotion);
+    else if (scene == kFightScene)
+      Go(Step::Fight);
+    else if (scene == kMapScene)
+      Go(Step::Map);
+    else
+      Go(Step::Idle);
+    return;
+  }
+  if (step_ == Step::Fight) return StepFight();
+  if (step_ == Step::Map) return StepMap();
+  if (step_ != Step::Idle) StepLaboratory();
+}
+
+void AutoPlayer::OnSceneEntered(const std::string& scene) {
+  ++tally_.scenes;
+  sceneSeconds_ = 0.0f;
+  partTries_ = 0;
+  blows_ = 0;
+  tappedPhase_ = false;
+  wonFight_ = false;
+  countedResult_ = false;
+  fightLevel_ = -1;
+  // A finger still down from the last scene lets go first.
+  Finger().ClearScript();
+  if (engine::Input::GetMouseButton()) Finger().ScriptRelease(engine::Input::mousePosition());
+  if (scene == kFightScene) ++tally_.fights;
+  Go(Step::Settle);
+}
+
+void AutoPlayer::Go(Step next) {
+  step_ = next;
+  stepSeconds_ = 0.0f;
+  lastPress_ = -kRetrySeconds;
+}
+
+bool AutoPlayer::Tap(const char* uiName) {
+  return engine::TapUiObject(engine::World::Current(), uiName).has_value();
+}
+
+// A scene the player cannot get through: on to the map (from the map, the laboratory).
+void AutoPlayer::LeaveStuckScene() {
+  ++tally_.giveUps;
+  engine::World& world = engine::World::Current();
+  sceneSeconds_ = 0.0f;
+  const bool onMap = world.activeScene().name() == kMapScene;
+  world.LoadScene(onMap ? kLaboratoryScene : kMapScene);
+}
+
+// ---- Laboratory ------------------------------------------------------------------------------
+
+void AutoPlayer::StepLaboratory() {
+  switch (step_) {
+    case Step::ChoosePotion:
+      return ChoosePotion();
+    case Step::WaitForFill:
+      return WaitForFill();
+    case Step::Grab:
+      return Grab();
+    case Step::Aim:
+      return Aim();
+    case Step::WaitForMorph:
+      return WaitForMorph();
+    case Step::PressFight:
+      return PressFight();
+    default:
+      return;
+  }
+}
+
+// The part to mutate next: the hinted one in the tutorial, else the first free one after the
+// parts whose aims missed on this visit.
+bool AutoPlayer::NextPart(BodyType& part) const {
+  if (GameController::Level() == 0) {
+    const Introduction* hints = Introduction::Instance();
+    if (hints == nullptr) return false;
+    part = hints->GetBodyType();
+    return true;
+  }
+  const Player* mutant = Player::Instance();
+  const BodyData* record = mutant != nullptr ? mutant->_body.Get() : nullptr;
+  int skip = partTries_;
+  for (size_t i = 0; i < kPartOrder.size() * 2; ++i) {
+    const BodyType candidate = kPartOrder[i % kPartOrder.size()];
+    if (record != nullptr && record->Slot(candidate).Get() != nullptr) continue;
+    if (skip-- > 0) continue;
+    part = candidate;
+    return true;
+  }
+  return false;
+}
+
+void AutoPlayer::ChoosePotion() {
+  if (PartsInRecord() >= kPartsForTheFight || partTries_ > kMaxPartTries)
+    return Go(Step::PressFight);
+  if (InputManager::Type() == InputType::INJECTION) return Go(Step::Grab);
+  if (InputManager::Type() != InputType::SLIDE) return GiveUpAfter(kStepLimitSeconds);
+  const GlassManager* shelf = GlassManager::Instance();
+  if (shelf == nullptr || !NextPart(part_)) return Go(Step::PressFight);
+  const bool tutorial = GameController::Level() == 0;
+  const Introduction* hints = Introduction::Instance();
+  for (const engine::Ref<Poison>& ref : shelf->Glasses()) {
+    const Poison* vial = ref.Get();
+    if (vial == nullptr || !CanTake(*vial)) continue;
+    if (tutorial && hints != nullptr && vial->GetMutation() != hints->GetMutation()) continue;
+    glm::vec2 at;
+    if (!ScreenPoint(vial->transform().position(), at)) continue;
+    Finger().ScriptTap(at);
+    return Go(Step::WaitForFill);
+  }
+  // None to take: unlock one with its price or its video offer, as the player taps them.
+  if (stepSeconds_ - lastPress_ >= kUnlockSeconds && TapOffer(*shelf)) {
+    lastPress_ = stepSeconds_;
+    return;
+  }
+  // Nothing to take where the shelf stands: after a while the fight button, with what there is.
+  GiveUpAfter(kStepLimitSeconds * 2.0f);
+}
+
+// Taps the price of a vial the coins cover, else a video offer; false when none shows.
+bool AutoPlayer::TapOffer(const GlassManager& shelf) {
+  for (const bool buying : {true, false}) {
+    for (const engine::Ref<Poison>& ref : shelf.Glasses()) {
+      const Poison* vial = ref.Get();
+      if (vial == nullptr || !vial->IsLocked() || vial->IsSelected()) continue;
+      if (buying && vial->Cost() > GameController::Coin()) continue;
+      const engine::GameObject* offer = buying ? vial->getPurchase.Get() : vial->getButton.Get();
+      glm::vec2 at;
+      if (offer == nullptr || !offer->activeInHierarchy() ||
+          !ScreenPoint(offer->transform().position(), at))
+        continue;
+      Finger().ScriptTap(at);
+      return true;
+    }
+  }
+  return false;
+}
+
+void AutoPlayer::GiveUpAfter(float seconds) {
+  if (stepSeconds_ <= seconds) return;
+  ++tally_.giveUps;
+  Go(Step::PressFight);
+}
+
+void AutoPlayer::WaitForFill() {
+  if (InputManager::Type() == InputType::INJECTION) return Go(Step::Grab);
+  // The tap was taken for something else (a hint's step, a scroll): tap again.
+  if (stepSeconds_ > kStepLimitSeconds * 0.5f) Go(Step::ChoosePotion);
+}
+
+void AutoPlayer::Grab() {
+  aimMoves_ = 0;
+  finger_ = GrabPoint();
+  Finger().ScriptDrag({finger_, finger_}, 2, false);
+  Go(Step::Aim);
+}
+
+// One drag towards the spot of the part, then a short hold so the tip senses what it is over;
+// the release once the tip is on the part.
+void AutoPlayer::Aim() {
+  InjectionDetector* tip = TipSensor();
+  engine::Collider* target = HumanCollider(part_);
+  if (InputManager::Type() != InputType::INJECTION || tip == nullptr || target == nullptr) {
+    Finger().ScriptRelease(finger_);
+    return Go(Step::ChoosePotion);
+  }
+  if (tip->HitObject() == &target->gameObject()) {
+    Finger().ScriptRelease(finger_);
+    return Go(Step::WaitForMorph);
+  }
+  if (aimMoves_++ >= kMaxAimMoves) {
+    ++partTries_;
+    ++tally_.giveUps;
+    if (!NextPart(part_)) {
+      Finger().ScriptRelease(finger_);
+      return Go(Step::PressFight);
+    }
+    aimMoves_ = 0;
+  }
+  const glm::vec3 point = tip->transform().position();
+  const glm::vec3 aim = SyringeSpotOn(*target, point.z);
+  const glm::vec2 move = SyringeFingerMove(point, aim, DragSensitivity(), ScreenSize());
+  Finger().ScriptDrag({finger_, finger_ + move}, 8, false);
+  finger_ += move;
+  Finger().ScriptHold(finger_, 3);
+}
+
+void AutoPlayer::WaitForMorph() {
+  const InputType mode = InputManager::Type();
+  if (mode == InputType::INJECTION && stepSeconds_ > kRetrySeconds) {
+    // The release was not taken (the tip slid off): aim again.
+    ++partTries_;
+    return Go(Step::Grab);
+  }
+  if (mode == InputType::SLIDE && stepSeconds_ > kMorphSeconds) {
+    ++tally_.injections;
+    partTries_ = 0;
+    return Go(Step::ChoosePotion);
+  }
+  if (stepSeconds_ > kStepLimitSeconds * 2.0f) {
+    ++tally_.giveUps;
+    Go(Step::ChoosePotion);
+  }
+}
+
+// Presses the fight button again while the scene stays; the load follows the transition (and an
+// interstitial on some levels).
+void AutoPlayer::PressFight() {
+  if (stepSeconds_ - lastPress_ < kRetrySeconds * 3.0f) return;
+  lastPress_ = stepSeconds_;
+  if (!Tap("FightButton")) ++tally_.giveUps;
+}
+
+// ---- Fight -----------------------------------------------------------------------------------
+
+void AutoPlayer::StepFight() {
+  engine::World& world = engine::World::Current();
+  if (const GameController* controller = GameController::Instance())
+    fightLevel_ = controller->levelIndex();
+  const Battle* battle = Battle::Instance();
+  if (battle != nullptr && battle->fatalityStarted() && !countedResult_) {
+    countedResult_ = true;
+    wonFight_ = battle->winner() == CharacterType::Player;
+    ++(wonFight_ ? tally_.wins : tally_.losses);
+  }
+  if (wonFight_) SaveTheWin();
+
+  const bool retry = stepSeconds_ - lastPress_ >= kRetrySeconds;
+  if (engine::FindUiObject(world, "LosePanel/Continue") != nullptr) {
+    if (retry && Tap("LosePanel/Continue")) lastPress_ = stepSeconds_;
+    return;
+  }
+  if (engine::FindUiObject(world, "TapToStart") != nullptr) {
+    if (retry && Tap("TapToStart")) lastPress_ = stepSeconds_;
+    return;
+  }
+  const engine::GameObject* phase = battle != nullptr ? battle->_TapTap.Get() : nullptr;
+  if (phase != nullptr && phase->activeInHierarchy()) {
+    // One tap anywhere away from the buttons lets the finishing move play.
+    if (!tappedPhase_) Finger().ScriptTap(ScreenSize() * glm::vec2{0.5f, 0.55f});
+    tappedPhase_ = true;
+    return;
+  }
+  if (engine::FindUiObject(world, "Controls/Punch") == nullptr) return;
+  if (stepSeconds_ - lastPress_ < kBlowSeconds) return;
+  ++blows_;
+  if (Tap(blows_ % 3 == 0 ? "Controls/Kick" : "Controls/Punch")) lastPress_ = stepSeconds_;
+}
+
+// The map's win screen saves the next level; where the fight leads back without one, the
+// player moves the save on itself once the win is in (the same value, so never twice).
+void AutoPlayer::SaveTheWin() {
+  const CutOut* transition = engine::FindFirstObjectByType<CutOut>();
+  if (fightLevel_ < 0 || transition == nullptr || transition->phase() == CutOut::Phase::Open)
+    return;
+  engine::KeyValueStore& save = engine::Store();
+  if (save.GetInt(saved::kLevel, 0) <= fightLevel_) save.SetInt(saved::kLevel, fightLevel_ + 1);
+}
+
+// ---- Map -------------------------------------------------------------------------------------
+
+void AutoPlayer::StepMap() {
+  if (stepSeconds_ - lastPress_ < kRetrySeconds * 2.0f) return;
+  lastPress_ = stepSeconds_;
+  for (const char* name : kNextLevelButtons)
+    if (Tap(name)) return;
+  // A map without its next-level button yet: its next-level step is the transition, whose end
+  // opens the laboratory.
+  CutOut* transition = engine::FindFirstObjectByType<CutOut>();
+  if (transition != nullptr && transition->phase() == CutOut::Phase::Open) transition->DoTransit();
+}
+
+}  // namespace game

@@ -1,0 +1,111 @@
+#pragma once
+// AutoPlayer: a scripted player for demos, smoke tests and benchmarks (`--autoplay`). It plays
+// level after level through the same pointer a person uses (engine::Input's scripted frames),
+// never by calling the game's entry points:
+//
+//   laboratory  taps a vial it may take (the hinted one in the tutorial), waits for the filled
+//               syringe, drags the tip onto a free body part, lets go, waits for the morph;
+//               twice; then the fight button
+//   fight       "TapToStart" when it shows, "Punch" and "Kick" until the opponent falls, one
+//               tap on the screen in the tap phase, "Continue" on the lose panel
+//   map         the next-level button
+//
+// It is a small state machine stepped once per frame. A step that does not progress within a
+// few seconds is retried or skipped, and a scene that lasts far too long is left for the next
+// one, so the game never hangs on it. It lives on one object kept across scene loads.
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/world.h"
+#include "game/body/body_types.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace game {
+
+class GlassManager;
+
+class AutoPlayer : public engine::Behaviour<AutoPlayer> {
+ public:
+  // What the player is busy with now.
+  enum class Step {
+    Settle,        // a new scene: let it open
+    ChoosePotion,  // laboratory: pick a vial and tap it
+    WaitForFill,   // the syringe fills from the vial
+    Grab,          // the finger goes down on the syringe
+    Aim,           // the finger drags the tip onto the body part
+    WaitForMorph,  // released on the part: the morph runs until the shelf is back
+    PressFight,    // the fight button, then the load of the fight scene
+    Fight,         // the fight scene's buttons, round after round
+    Map,           // the map's next-level button
+    Idle,          // a scene the player has nothing to do in (boot)
+  };
+
+  // What it has done since it was added.
+  struct Tally {
+    int injections = 0;  // morphs started by its releases
+    int fights = 0;      // fight scenes entered
+    int wins = 0;        // duels it won
+    int losses = 0;      // duels it lost
+    int scenes = 0;      // scene loads seen
+    int giveUps = 0;     // steps left because they did not progress in time
+  };
+
+  // The object "AutoPlayer", kept across scene loads, with its player. Call once the first
+  // scene is loaded; null when `world` has no active scene.
+  static AutoPlayer* AddTo(engine::World& world);
+
+  void Update() override;
+
+  [[nodiscard]] Step step() const { return step_; }
+  [[nodiscard]] const Tally& tally() const { return tally_; }
+
+  // Seconds a scene may last before the player leaves it for the next one.
+  static constexpr float kSceneLimitSeconds = 120.0f;
+  // Seconds a single step may wait for the game before it is retried or skipped.
+  static constexpr float kStepLimitSeconds = 6.0f;
+
+ private:
+  void StepFrame();
+  void OnSceneEntered(const std::string& scene);
+  void Go(Step next);
+  void StepLaboratory();
+  void StepFight();
+  void StepMap();
+  void ChoosePotion();
+  void WaitForFill();
+  void Grab();
+  void Aim();
+  void WaitForMorph();
+  void PressFight();
+  // Goes to the fight button once the step has waited `seconds` in vain.
+  void GiveUpAfter(float seconds);
+  void LeaveStuckScene();
+  void SaveTheWin();
+  [[nodiscard]] bool NextPart(BodyType& part) const;
+  bool TapOffer(const GlassManager& shelf);
+  [[nodiscard]] bool Tap(const char* uiName);
+
+  Step step_ = Step::Idle;
+  Tally tally_;
+  int sceneIndex_ = -2;  // build index of the scene the steps belong to
+  float sceneSeconds_ = 0.0f;
+  float stepSeconds_ = 0.0f;  // unscaled seconds since the step began
+  float lastPress_ = 0.0f;    // stepSeconds_ of the last scripted press of the step
+  glm::vec2 finger_{0.0f};
+  BodyType part_ = BodyType::BODY;
+  int aimMoves_ = 0;
+  int partTries_ = 0;  // aims that failed on this visit (each moves to the next part)
+  int blows_ = 0;
+  int fightLevel_ = -1;  // level index of the fight scene being played
+  bool tappedPhase_ = false;
+  bool wonFight_ = false;
+  bool countedResult_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "game/debugtools/syringe_aim.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+
+namespace game {
+
+glm::vec3 SyringeSpotOn(const engine::Collider& part, float z) {
+  const engine::Bounds b = part.bounds();
+  // An 8 x 8 grid over the bounds, inner points only: the edges are where rays graze past.
+  for (int i = 1; i < 8; ++i) {
+    for (int j = 1; j < 8; ++j) {
+      const glm::vec3 from{b.min().x + (b.max().x - b.min().x) * static_cast<float>(i) / 8.0f,
+                           b.min().y + (b.max().y - b.min().y) * static_cast<float>(j) / 8.0f, z};
+      engine::RaycastHit hit;
+      if (engine::Physics::Raycast(from, {0, 0, 1}, hit, 10.0f) && hit.collider() == &part)
+        return from;
+    }
+  }
+  return b.center;
+}
+
+glm::vec2 SyringeFingerMove(const glm::vec3& tip, const glm::vec3& aim, float sensitivity,
+                            const glm::vec2& screen) {
+  const float perScreen = 0.1f * sensitivity;
+  return glm::vec2{aim.x - tip.x, aim.y - tip.y} / perScreen * screen;
+}
+
+}  // namespace game
