@@ -188,6 +188,14 @@ void Battle::WithoutFatality() {
   });
 }
 
+bool Battle::PlayerLost() const {
+  // The first fall decides the duel: the player may still be struck down by a blow already on
+  // its way after the opponent fell, and that must not turn the player's win into a loss.
+  if (deathReported_) return _characterType != CharacterType::Enemy;
+  const Character* player = _player.Get();
+  return player != nullptr && player->isLose;
+}
+
 Character* Battle::Loser() const {
   return type == CharacterType::Enemy ? _player.Get() : _enemy.Get();
 }
@@ -207,10 +215,10 @@ void Battle::Winner() {
   Character* player = _player.Get();
   Character* enemy = _enemy.Get();
   GameController* game = _game.Get();
-  if (player != nullptr && player->isLose) {
+  if (PlayerLost()) {
     if (enemy != nullptr) enemy->Win();
     if (game != nullptr) game->Lose();
-    player->RagdollState();
+    if (player != nullptr) player->RagdollState();
     return;
   }
   if (player != nullptr) player->Win();
@@ -404,7 +412,7 @@ engine::Routine Battle::CO_ShortHandAttackFail(engine::Ref<Character> holder) {
   Character* enemy = _enemy.Get();
   if (player == nullptr || enemy == nullptr || !TakeResult()) co_return;
   GameController* game = _game.Get();
-  if (player->isLose) {
+  if (PlayerLost()) {
     enemy->Win();
     if (game != nullptr) game->Lose();
   } else {

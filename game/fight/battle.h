@@ -115,6 +115,9 @@ class Battle : public Singleton<Battle>, public BattleFields {
   // The one-shot guard of the result: true for the first caller only.
   bool TakeResult();
   void RestoreTime();
+  // The duel's result: the side of the first recorded death, or the player's own fall when
+  // none was recorded.
+  [[nodiscard]] bool PlayerLost() const;
   [[nodiscard]] Character* Loser() const;
   [[nodiscard]] Character* WinnerFighter() const;
 

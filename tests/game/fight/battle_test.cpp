@@ -161,16 +161,46 @@ TEST_F(BattleTest, TheOpponentsFallOpensTheTapPhaseAndNoTapEndsInOneWinTwoSecond
 }
 
 TEST_F(BattleTest, AfterTheOpponentsFallABlowThatKillsThePlayerStartsNothing) {
+  // The first fall decides: with a tap the player's own move ends in the win, without one the
+  // plain ending does.
+  for (const bool tap : {false, true}) {
+    SCOPED_TRACE(tap ? "a tap" : "no tap");
+    wins = losses = 0;
+    Duel();
+    Finishers(enemy) = {M::KONG};
+    Finishers(player) = {M::BEAR};
+    enemy->ApplyDamage(10000.0f);
+    player->ApplyDamage(10000.0f);
+    EXPECT_TRUE(player->isLose);
+    EXPECT_FALSE(Battle::FatalityStarted());
+    EXPECT_EQ(battle->lastMove(), -1);
+    if (tap) {
+      battle->BattleBegin();
+      EXPECT_EQ(battle->winner(), CharacterType::Player);
+      EXPECT_EQ(battle->lastMove(), static_cast<int>(M::BEAR));
+      Seconds(5.1f);
+    } else {
+      battle->WithoutFatality();
+      Seconds(2.1f);
+    }
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(losses, 0);
+    h.Load("Blank");
+    h.Frame();
+  }
+}
+
+TEST_F(BattleTest, AShortHandSequenceAfterTheOpponentsFallReportsThePlayersWin) {
   Duel();
-  Finishers(enemy) = {M::KONG};
+  Finishers(player) = {M::KONG};
   enemy->ApplyDamage(10000.0f);
-  player->ApplyDamage(10000.0f);
+  player->ApplyDamage(150.0f);  // the sequence's 100 at 2.6 s finishes the player off
+  battle->BattleBegin();
+  battle->PLAYERSHORT();
+  Seconds(4.1f);
   EXPECT_TRUE(player->isLose);
-  EXPECT_FALSE(Battle::FatalityStarted());
-  EXPECT_EQ(battle->lastMove(), -1);
-  battle->WithoutFatality();
-  Seconds(2.1f);
-  EXPECT_EQ(wins + losses, 1);
+  EXPECT_EQ(wins, 1);
+  EXPECT_EQ(losses, 0);
 }
 
 TEST_F(BattleTest, ThePlayersFallStartsTheOpponentsMoveAtOnceAndEndsInOneLoss) {
