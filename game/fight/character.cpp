@@ -126,11 +126,19 @@ void Character::StartSetup() {
   }
 }
 
+TournamentBattle* Character::Tournament() const {
+  if (!TournamentBattle::IsTournament()) return nullptr;
+  TournamentBattle* own = _tournamentBattle.Get();
+  return own != nullptr ? own : TournamentBattle::Instance();
+}
+
 const BodyData* Character::OpponentRecord() const {
+  const TournamentBattle* tournament = Tournament();
+  if (tournament != nullptr && TournamentBattle::IsBoss()) return tournament->GetBodyData(0);
   const int count = static_cast<int>(_bodyData.size());
   if (count == 0) return nullptr;
   int index = 0;
-  if (TournamentBattle::IsTournament()) {
+  if (tournament != nullptr) {
     index = TournamentBodyIndex(engine::Random::Range(0, count), count);
   } else {
     index = OpponentBodyIndex(GameController::Level(), count, DVR::EASIER_OPPONENT_LEVELTHREE());
@@ -141,15 +149,19 @@ const BodyData* Character::OpponentRecord() const {
 
 void Character::SetupOpponentStats() {
   transform().SetLocalScale(glm::vec3(2.0f));
-  if (const EnemyDamage* table = _enemyDamageSetter.Get()) {
-    if (const std::optional<EnemyData> stats = OpponentStats(table->EnemyData, GameController::Level())) {
-      health = stats->health;
-      damageMin = stats->minDamage;
-      damageMax = stats->maxDamage;
-      defaultHealth = static_cast<float>(health);
-      currentHealth_ = defaultHealth;
-      ShowHealth();
-    }
+  std::optional<EnemyData> stats;
+  if (const TournamentBattle* tournament = Tournament()) {
+    stats = tournament->GetDamage();
+  } else if (const EnemyDamage* table = _enemyDamageSetter.Get()) {
+    stats = OpponentStats(table->EnemyData, GameController::Level());
+  }
+  if (stats) {
+    health = stats->health;
+    damageMin = stats->minDamage;
+    damageMax = stats->maxDamage;
+    defaultHealth = static_cast<float>(health);
+    currentHealth_ = defaultHealth;
+    ShowHealth();
   }
   if (CharacterAnimate* animate = _animation.Get()) animate->Taunt();
 }

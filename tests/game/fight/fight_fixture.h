@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -36,6 +37,7 @@
 #include "game/frame/game_event.h"
 #include "game/frame/game_state.h"
 #include "game/presentation/canvas_controller.h"
+#include "game/progression/tournament_battle.h"
 
 namespace fight_test {
 
@@ -166,6 +168,7 @@ class FightTest : public ::testing::Test {
     for (BodyData* b : opponentBodies) f._bodyData.emplace_back(b);
     f._enemyEasy = easyBody;
     f._enemyDamageSetter = table;
+    f._tournamentBattle = tournamentBattle;
     f._battle = battle;
     f._colors = {kHealthy, kWounded};
     f._canvas = canvas;
@@ -198,6 +201,14 @@ class FightTest : public ::testing::Test {
 
     table = world().CreateObject("EnemyDamage")->AddComponent<game::EnemyDamage>();
     table->EnemyData = enemyRows;
+    tournamentBattle = nullptr;
+    if (tournament) {
+      GameObject* side = world().CreateObject("TournamentBattle");
+      side->SetActive(false);
+      tournamentBattle = side->AddComponent<game::TournamentBattle>();
+      static_cast<game::TournamentBattleFields&>(*tournamentBattle) = *tournament;
+      side->SetActive(true);
+    }
 
     GameObject* duel = world().CreateObject("Battle");
     battle = duel->AddComponent<Battle>();
@@ -263,6 +274,8 @@ class FightTest : public ::testing::Test {
   std::vector<BodyData*> opponentBodies;
   BodyData* easyBody = nullptr;
   BodyData* playerBody = nullptr;
+  // The fight scene's tournament side, when a test gives one: its designer fields.
+  std::optional<game::TournamentBattleFields> tournament;
   game::GameEvent winChannel, loseChannel;
   int wins = 0;
   int losses = 0;
@@ -273,6 +286,7 @@ class FightTest : public ::testing::Test {
   Character* player = nullptr;
   Character* enemy = nullptr;
   game::EnemyDamage* table = nullptr;
+  game::TournamentBattle* tournamentBattle = nullptr;
   game::CanvasController* canvas = nullptr;
   engine::Image* popImage = nullptr;
   GameObject* tapPhase = nullptr;
