@@ -9,6 +9,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "game/body/body_data_controller.h"
 #include "game/body/body_part_animate.h"
+#include "game/debugtools/enemy_mutant_setter.h"
 #include "game/fight/battle.h"
 #include "game/fight/character_animate.h"
 #include "game/fight/enemy_damage.h"
@@ -108,6 +109,11 @@ void Character::StartSetup() {
   if (type == CharacterType::Player) {
     SetBodyData(_body.Get(), true);
     if (GameController::IsBonusLevel()) transform().SetLocalScale(glm::vec3(2.0f));
+  } else if (GameController::Test()) {
+    // The tester's opponent goes over the copy as it stands: no weapon hidden, no reset to
+    // the human body first.
+    if (const EnemyMutantSetter* setter = EnemyMutantSetter::Instance())
+      SetBodyData(setter->GetData(), false);
   } else if (BodyDataController* body = _bodyDataController.Get()) {
     const BodyData* record = OpponentRecord();
     body->HideWeapon();

@@ -276,6 +276,49 @@ TEST_F(TournamentFighterTest, ABossFightWithoutABossBodyLeavesTheOpponentHuman) 
   EXPECT_EQ(enemy->health, 330) << "the round's stats all the same";
 }
 
+// ---- The test opponent ---------------------------------------------------------------------
+
+TEST_F(FightTest, InTestModeTheOpponentWearsTheTestersRecordOverTheCopyAsItStands) {
+  for (const bool test : {false, true}) {
+    SCOPED_TRACE(test ? "test mode" : "an ordinary fight");
+    fightCore = std::make_unique<game::CoreOptions>();
+    fightCore->test = test;
+    testOpponent = Record({{BodyType::ARMS, M::SHARK, 2.0f, 0.0f}});
+    Laboratory(game::WeaponType::HAMMER);
+    // The laboratory shows the injected part and makes it the body part's current one.
+    labBody->SetMutantData(M::KONG, BodyType::BODY, false, false);
+    ASSERT_NE(labBody->GetBodyAnimation(M::KONG, BodyType::BODY), nullptr);
+    Fight(2);  // an ordinary fight's opponent wears the ZEBRA legs of level index 2
+    BodyDataController* copy = enemy->bodyDataController();
+    ASSERT_NE(copy, nullptr);
+    const auto shown = [copy](M animal, BodyType part) {
+      const game::BodyPartAnimate* p = copy->GetBodyAnimation(animal, part);
+      return p != nullptr && p->gameObject().activeInHierarchy();
+    };
+    EXPECT_EQ(shown(M::SHARK, BodyType::ARMS), test);
+    EXPECT_EQ(shown(M::ZEBRA, BodyType::LEGS), !test);
+    EXPECT_EQ(shown(M::KONG, BodyType::BODY), test) << "test mode does not reset the copy";
+    ASSERT_NE(copy->hideWeapon.Get(), nullptr);
+    EXPECT_EQ(copy->hideWeapon->activeSelf(), test) << "test mode does not hide the weapon";
+    const std::vector<M> once = {M::SHARK};
+    const std::vector<M> twice = {M::ZEBRA, M::ZEBRA};
+    EXPECT_EQ(copy->GetFatalities(), test ? once : twice) << "applied once, not dressed first";
+    EXPECT_EQ(enemy->health, enemyRows[2].health) << "the stats still follow the level";
+    h.Load("Blank");
+    h.Frame();
+  }
+}
+
+TEST_F(FightTest, InTestModeWithoutATestOpponentTheCopyStaysAsItIs) {
+  fightCore = std::make_unique<game::CoreOptions>();
+  fightCore->test = true;
+  Laboratory();
+  Fight(2);
+  ASSERT_NE(enemy->bodyDataController(), nullptr);
+  EXPECT_TRUE(enemy->bodyDataController()->GetFatalities().empty());
+  EXPECT_EQ(enemy->health, enemyRows[2].health);
+}
+
 TEST_F(FightTest, ThePlayersStartClipFollowsTheLevelAndTheRunner) {
   struct Case {
     int level;

@@ -26,6 +26,8 @@
 #include "game/art/fight_timelines.h"
 #include "game/body/body_data_controller.h"
 #include "game/body/body_records.h"
+#include "game/debugtools/core_options.h"
+#include "game/debugtools/enemy_mutant_setter.h"
 #include "game/fight/battle.h"
 #include "game/fight/character.h"
 #include "game/fight/character_animate.h"
@@ -187,6 +189,7 @@ class FightTest : public ::testing::Test {
     const bool enemyFirst = fightEnemyFirst;
     auto* c = world().CreateObject("GameController")->AddComponent<game::GameController>();
     c->_sceneType = game::SceneType::FIGHT;
+    if (fightCore) c->_core = fightCore.get();
     c->winEvent = &winChannel;
     c->loseEvent = &loseChannel;
     Listen(winChannel, &wins);
@@ -202,6 +205,10 @@ class FightTest : public ::testing::Test {
     table = world().CreateObject("EnemyDamage")->AddComponent<game::EnemyDamage>();
     table->EnemyData = enemyRows;
     tournamentBattle = nullptr;
+    if (testOpponent != nullptr) {
+      auto* setter = world().CreateObject("EnemyMutantSetter")->AddComponent<game::EnemyMutantSetter>();
+      setter->_body = testOpponent;
+    }
     if (tournament) {
       GameObject* side = world().CreateObject("TournamentBattle");
       side->SetActive(false);
@@ -276,6 +283,9 @@ class FightTest : public ::testing::Test {
   BodyData* playerBody = nullptr;
   // The fight scene's tournament side, when a test gives one: its designer fields.
   std::optional<game::TournamentBattleFields> tournament;
+  // The fight's debug record (its `test` flag turns the test mode on) and the test opponent.
+  std::unique_ptr<game::CoreOptions> fightCore;
+  BodyData* testOpponent = nullptr;
   game::GameEvent winChannel, loseChannel;
   int wins = 0;
   int losses = 0;
