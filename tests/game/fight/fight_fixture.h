@@ -151,6 +151,8 @@ class FightTest : public ::testing::Test {
   void Fight(int level = 5, bool enemyFirst = true) {
     h.save().SetInt("level", level);
     fightEnemyFirst = enemyFirst;
+    // As the frame does on its way to the fight: the body's laboratory colliders go off.
+    if (game::GameController::ToFightScene.HasListeners()) game::GameController::ToFightScene.Raise();
     h.Load("Fight");
     h.Frame();
   }
