@@ -390,6 +390,19 @@ TEST_F(BattleTest, TheCodeMovesKnockTheLoserDownOnTheirBeat) {
   }
 }
 
+TEST_F(BattleTest, TheFailedSharkBiteHandsOverAtFourSecondsThroughTheOneShotGuard) {
+  Duel();
+  Finishers(enemy) = {M::KONG};  // its own result would come at 6 s
+  OpponentFinishes();
+  battle->StartRoutine(battle->CO_SHARKFAIL());
+  Seconds(3.95f);
+  EXPECT_EQ(losses, 0);
+  Seconds(0.1f);
+  EXPECT_EQ(losses, 1);
+  Seconds(3.0f);
+  EXPECT_EQ(wins + losses, 1) << "the move's own result meets the one-shot guard";
+}
+
 // ---- The short-hand sequence ---------------------------------------------------------------
 
 TEST_F(BattleTest, ThePlayersShortHandFailsTheOpponentHoldsAndTheResultComesAtFourSeconds) {
