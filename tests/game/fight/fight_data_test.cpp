@@ -107,18 +107,21 @@ TEST(FightTuningTest, TheFileReadsAndBadValuesKeepTheirDefaults) {
   const game::FightTuning tuning = game::LoadFightTuning(DataFile("fight.json"));
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(tuning.healthColors.size(), 2u);
+  EXPECT_EQ(tuning.orange, (glm::vec4{1.0f, 154.0f / 255.0f, 31.0f / 255.0f, 1.0f})) << "as authored";
   EXPECT_GT(tuning.progressAdd, 0.0f);
   EXPECT_LT(tuning.timeScale, 1.0f);
 
   testing::internal::CaptureStderr();
   const game::FightTuning bad = game::ParseFightTuning(
-      R"({"healthColors": ["#00FF00"], "progressAdd": -1, "attackTimeDelay": "soon",
-          "timeScale": 0.5, "hitRadius": 0.3})",
+      R"({"healthColors": ["#00FF00"], "orange": "not a colour", "progressAdd": -1,
+          "attackTimeDelay": "soon", "timeScale": 0.5, "hitRadius": 0.3})",
       "fight.json");
   const std::string message = testing::internal::GetCapturedStderr();
   EXPECT_NE(message.find("healthColors"), std::string::npos);
   EXPECT_NE(message.find("progressAdd"), std::string::npos);
   EXPECT_NE(message.find("attackTimeDelay"), std::string::npos);
+  EXPECT_NE(message.find("orange"), std::string::npos);
+  EXPECT_EQ(bad.orange, game::DefaultFightTuning().orange);
   EXPECT_EQ(bad.healthColors, game::DefaultFightTuning().healthColors);
   EXPECT_EQ(bad.progressAdd, game::DefaultFightTuning().progressAdd);
   EXPECT_EQ(bad.timeScale, 0.5f);
