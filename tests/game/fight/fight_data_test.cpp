@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "game/body/body_types.h"
 #include "game/fight/fighter_rules.h"
 #include "game/frame/game_controller.h"
 
@@ -73,6 +74,19 @@ TEST(EnemyTablesFileTest, EveryBodyNamesOnlyTheTwentyFourAnimals) {
         EXPECT_TRUE(animals.count(*part)) << *part;
       }
   }
+}
+
+TEST(EnemyTablesFileTest, EveryTimelineFinisherCanComeFromSomeOpponentBody) {
+  using M = game::MutatedParts;
+  const game::EnemyTables tables = game::LoadEnemyTables(DataFile("enemies.json"));
+  std::set<M> reachable;
+  for (const auto& body : tables.bodies)
+    for (const auto& part : body.parts)
+      for (int i = 0; part && i < game::kMutatedPartsCount; ++i)
+        if (game::ToString(game::AnimalAt(i)) == *part) reachable.insert(game::FinisherKind(game::AnimalAt(i)));
+  for (const M kind : {M::BEAR, M::HULK, M::KONG, M::KITTY, M::SHARK, M::ZEBRA, M::THANOS,
+                       M::KANGAROO, M::SPIDERMAN, M::HARLEY, M::MARVEL})
+    EXPECT_TRUE(reachable.count(kind)) << "no opponent can play timeline move " << static_cast<int>(kind);
 }
 
 TEST(EnemyTablesParseTest, AMalformedFileFallsBackWithAMessageNamingIt) {
