@@ -134,18 +134,20 @@ const rig::Limb* FindLimb(const char* name) {
 
 // The limbs under the model (the pelvis), each jointed to its parent limb in the rest pose.
 // Returns every limb body, the pelvis first.
-std::vector<engine::Ref<engine::Rigidbody>> AddLimbs(engine::GameObject& model, engine::Rigidbody& pelvis) {
+std::vector<engine::Ref<engine::Rigidbody>> AddLimbs(engine::GameObject& model,
+                                                     engine::Rigidbody& pelvis) {
   std::vector<engine::Ref<engine::Rigidbody>> bodies = {&pelvis};
   std::vector<engine::GameObject*> made;  // by the limb table's order
   for (const rig::Limb& limb : rig::kLimbs) {
     const rig::Limb* parentLimb = FindLimb(limb.parent);
     engine::Transform* parent =
-        parentLimb != nullptr ? &made[static_cast<size_t>(parentLimb - rig::kLimbs)]->transform() : nullptr;
-    engine::GameObject* object = parent != nullptr ? parent->gameObject().AddChild(limb.name)
-                                                   : model.AddChild(limb.name);
+        parentLimb != nullptr ? &made[static_cast<size_t>(parentLimb - rig::kLimbs)]->transform()
+                              : nullptr;
+    engine::GameObject* object =
+        parent != nullptr ? parent->gameObject().AddChild(limb.name) : model.AddChild(limb.name);
     made.push_back(object);
-    object->transform().SetLocalPosition(limb.center -
-                                         (parentLimb != nullptr ? parentLimb->center : glm::vec3(0.0f)));
+    object->transform().SetLocalPosition(
+        limb.center - (parentLimb != nullptr ? parentLimb->center : glm::vec3(0.0f)));
     if (limb.size.y == 0.0f) {
       object->AddComponent<engine::SphereCollider>()->radius = limb.size.x;
     } else {
@@ -180,9 +182,9 @@ void CarryParts(engine::GameObject& model) {
   if (head == nullptr) return;
   for (BodyGetter* part : model.GetComponentsInChildren<BodyGetter>(true)) {
     const BodyType type = part->_bodyType;
-    engine::Transform* limb = type == BodyType::HEAD                              ? head
+    engine::Transform* limb = type == BodyType::HEAD                             ? head
                               : type == BodyType::BODY || type == BodyType::ARMS ? chest
-                                                                                  : nullptr;
+                                                                                 : nullptr;
     if (limb != nullptr) part->transform().SetParent(limb, true);
   }
 }

@@ -60,6 +60,7 @@ struct Limb {
 
 inline constexpr const char* kChest = "RagdollChest";
 inline constexpr const char* kHead = "RagdollHead";
+// clang-format off
 inline constexpr Limb kLimbs[] = {
     {kChest, nullptr, {0.0f, 1.15f, 0.0f}, {0.45f, 0.4f, 0.3f}, {0.0f, -0.2f, 0.0f}, LimbJoint::Ball, 12.0f},
     {kHead, kChest, {0.0f, 1.45f, 0.0f}, {0.18f, 0.0f, 0.0f}, {0.0f, -0.15f, 0.0f}, LimbJoint::Ball, 5.0f},
@@ -72,5 +73,6 @@ inline constexpr Limb kLimbs[] = {
     {"RagdollUpperLegR", nullptr, {0.1f, 0.55f, 0.0f}, {0.14f, 0.4f, 0.14f}, {0.0f, 0.2f, 0.0f}, LimbJoint::Ball, 5.0f},
     {"RagdollLowerLegR", "RagdollUpperLegR", {0.1f, 0.18f, 0.0f}, {0.12f, 0.34f, 0.12f}, {0.0f, 0.17f, 0.0f}, LimbJoint::Hinge, 3.0f},
 };
+// clang-format on
 
 }  // namespace game::art::rig

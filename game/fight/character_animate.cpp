@@ -283,7 +283,8 @@ void CharacterAnimate::SetKinematic(bool set) {
   // hold the limbs in the pose and size they fall with.
   for (const auto& ref : _rigidbodies) {
     engine::Rigidbody* body = ref.Get();
-    engine::Joint* joint = body != nullptr ? body->gameObject().GetComponent<engine::Joint>() : nullptr;
+    engine::Joint* joint =
+        body != nullptr ? body->gameObject().GetComponent<engine::Joint>() : nullptr;
     if (joint == nullptr || !joint->enabled()) continue;
     joint->SetEnabled(false);
     joint->SetEnabled(true);

@@ -14,7 +14,7 @@ namespace game {
 struct TournamentBattleFields {
   bool test = false;  // debug: treat every fight as a tournament fight
   bool boss = false;  // debug: with `test`, whether the fight is the boss fight
-  std::vector<EnemyData> Level1;  // the opponent's stats by round index
+  std::vector<EnemyData> Level1;                 // the opponent's stats by round index
   std::vector<engine::Ref<BodyData>> levelBoss;  // boss bodies; 0 is the boss fight's opponent
 };
 

@@ -10,13 +10,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/rect_transform.h"
+#include "fight_fixture.h"
 #include "game/art/fight_rig_layout.h"
 #include "game/fight/fight_controller.h"
 #include "game/fight/fighter_rules.h"
 #include "game/fight/get_hit.h"
 #include "game/frame/a.h"
 #include "game/presentation/text_floating.h"
-#include "fight_fixture.h"
 
 namespace fight_test {
 namespace {
@@ -41,7 +41,8 @@ class HitboxTest : public FightTest {
                        : part == HitPart::BODY ? game::art::rig::kHurtBody
                                                : game::art::rig::kHurtLegs;
     GameObject* model = &fighter->GetAnimate()->gameObject();
-    GameObject* box = model->transform().Find(name) ? &model->transform().Find(name)->gameObject() : nullptr;
+    GameObject* box =
+        model->transform().Find(name) ? &model->transform().Find(name)->gameObject() : nullptr;
     EXPECT_NE(box, nullptr) << name;
     return *box->GetComponent<game::GetHit>();
   }
@@ -96,9 +97,9 @@ TEST_F(HitboxTest, EachHurtboxHandsItsZonesDamageColourAndPlaceToItsFighter) {
   GameObject* expectedObject = world().CreateObject("Expected", &canvasObject->transform());
   auto* expected = expectedObject->AddComponent<engine::RectTransform>();
 
-  for (const ZoneCase c : {ZoneCase{HitPart::HEAD, 15, {1, 0, 0, 1}, false},
-                           ZoneCase{HitPart::BODY, 12, {}, true},
-                           ZoneCase{HitPart::LEG, 10, {1, 235.0f / 255, 4.0f / 255, 1}, false}}) {
+  for (const ZoneCase c :
+       {ZoneCase{HitPart::HEAD, 15, {1, 0, 0, 1}, false}, ZoneCase{HitPart::BODY, 12, {}, true},
+        ZoneCase{HitPart::LEG, 10, {1, 235.0f / 255, 4.0f / 255, 1}, false}}) {
     SCOPED_TRACE(static_cast<int>(c.part));
     const float before = enemy->CurrentHealth();
     game::GetHit& hurtbox = Hurtbox(enemy, c.part);
@@ -173,7 +174,7 @@ struct PopCase {
   const char* name;
   bool opponents;  // whose hitbox misses
   bool gameOver;
-  bool started;    // the hitbox ran a frame before it was switched off
+  bool started;  // the hitbox ran a frame before it was switched off
   bool pop;
 };
 
@@ -274,8 +275,9 @@ TEST_F(ChooserTest, ChoicesComeOnTheFirstFrameAfterMoreThanTheDelayOfPlayingTime
 TEST_F(ChooserTest, AChoiceStartsAMoveOfTheOpponent) {
   Duel();
   const CharacterAnimate& a = Animate(enemy);
-  std::vector<const engine::Clip*> moves = {a._Punch.get(), a._PunchSpiderman.get(), a._PunchBunny.get(),
-                                            a._Kick.get(), a._KickZebra.get(), a._Dodge.get()};
+  std::vector<const engine::Clip*> moves = {a._Punch.get(),      a._PunchSpiderman.get(),
+                                            a._PunchBunny.get(), a._Kick.get(),
+                                            a._KickZebra.get(),  a._Dodge.get()};
   const std::vector<int> at = Choices(64);
   ASSERT_EQ(at.size(), 1u);
   const engine::ClipState* current = a.state();
@@ -299,9 +301,9 @@ TEST_F(ChooserTest, TheWinningOpponentKeepsChoosingDuringItsOwnFinishingMove) {
   player->ApplyDamage(10000.0f);
   ASSERT_EQ(battle->lastMove(), static_cast<int>(MutatedParts::KONG));
   const CharacterAnimate& a = Animate(enemy);
-  const std::vector<const engine::Clip*> moves = {a._Punch.get(), a._PunchSpiderman.get(),
+  const std::vector<const engine::Clip*> moves = {a._Punch.get(),      a._PunchSpiderman.get(),
                                                   a._PunchBunny.get(), a._Kick.get(),
-                                                  a._KickZebra.get(), a._Dodge.get()};
+                                                  a._KickZebra.get(),  a._Dodge.get()};
   bool moved = false;
   float lastTime = Chooser().time();
   int choices = 0;
@@ -310,7 +312,8 @@ TEST_F(ChooserTest, TheWinningOpponentKeepsChoosingDuringItsOwnFinishingMove) {
     if (Chooser().time() < lastTime) ++choices;
     lastTime = Chooser().time();
     const engine::ClipState* current = a.clipPlayer()->currentState();
-    if (current != nullptr && std::find(moves.begin(), moves.end(), current->clip().get()) != moves.end())
+    if (current != nullptr &&
+        std::find(moves.begin(), moves.end(), current->clip().get()) != moves.end())
       moved = true;
   }
   EXPECT_GE(choices, 4);

@@ -6,10 +6,10 @@
 
 #include "engine/anim/clip_player.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "fight_fixture.h"
 #include "game/body/body_part_animate.h"
 #include "game/fight/fight_controller.h"
 #include "game/fight/follower_late.h"
-#include "fight_fixture.h"
 
 namespace fight_test {
 namespace {
@@ -449,8 +449,10 @@ TEST_F(BattleTest, TheBiteOpensTheWinnersSharkHeadAndTheHideTakesTheLosersHead) 
     Seconds(0.25f);
     EXPECT_GT(sharkWeight(winner), 0.0f);
     EXPECT_FLOAT_EQ(sharkWeight(loser), 0.0f);
-    GameObject* loserHead = &loser->bodyDataController()->GetBodyAnimation(M::BEAR, BodyType::HEAD)->gameObject();
-    GameObject* winnerHead = &winner->bodyDataController()->GetBodyAnimation(M::BEAR, BodyType::HEAD)->gameObject();
+    GameObject* loserHead =
+        &loser->bodyDataController()->GetBodyAnimation(M::BEAR, BodyType::HEAD)->gameObject();
+    GameObject* winnerHead =
+        &winner->bodyDataController()->GetBodyAnimation(M::BEAR, BodyType::HEAD)->gameObject();
     ASSERT_TRUE(loserHead->activeSelf());
     ASSERT_TRUE(winnerHead->activeSelf());
     battle->HideHead();

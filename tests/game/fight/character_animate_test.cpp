@@ -7,8 +7,8 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
-#include "game/art/fight_rig_layout.h"
 #include "fight_fixture.h"
+#include "game/art/fight_rig_layout.h"
 
 namespace fight_test {
 namespace {
@@ -269,7 +269,8 @@ TEST_F(AnimateTest, TheFallHandsEveryLimbToTheSimulationAndItsJointsHoldTheLimbs
     const glm::vec3 onLimb = p.limb->transform().TransformPoint(p.anchor);
     const glm::vec3 onParent = p.parent->transform().TransformPoint(p.anchorInParent);
     // Limbs pinned under the body stretch their joints a little; unjointed they would part.
-    EXPECT_LT(glm::length(onLimb - onParent), 0.12f * p.scale) << "the joint holds the limb to its parent";
+    EXPECT_LT(glm::length(onLimb - onParent), 0.12f * p.scale)
+        << "the joint holds the limb to its parent";
   }
   for (int i = 0; i < 2; ++i) {
     const float y = Animate(i == 0 ? player : enemy)._rigidbodies[0]->worldCenterOfMass().y;

@@ -192,14 +192,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct TournamentCase {
   const char* name;
-  bool savedMode;     // "IsTournament" = 1
-  int savedRound;     // "TourIndex", or -2 for none saved
-  bool test, boss;    // the tournament side's debug flags
-  int round;          // the fight's round index
+  bool savedMode;   // "IsTournament" = 1
+  int savedRound;   // "TourIndex", or -2 for none saved
+  bool test, boss;  // the tournament side's debug flags
+  int round;        // the fight's round index
   bool bossBody;
 };
 
-class TournamentFighterTest : public FightTest, public ::testing::WithParamInterface<TournamentCase> {
+class TournamentFighterTest : public FightTest,
+                              public ::testing::WithParamInterface<TournamentCase> {
  protected:
   void SetUp() override {
     FightTest::SetUp();

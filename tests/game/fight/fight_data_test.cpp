@@ -83,10 +83,12 @@ TEST(EnemyTablesFileTest, EveryTimelineFinisherCanComeFromSomeOpponentBody) {
   for (const auto& body : tables.bodies)
     for (const auto& part : body.parts)
       for (int i = 0; part && i < game::kMutatedPartsCount; ++i)
-        if (game::ToString(game::AnimalAt(i)) == *part) reachable.insert(game::FinisherKind(game::AnimalAt(i)));
+        if (game::ToString(game::AnimalAt(i)) == *part)
+          reachable.insert(game::FinisherKind(game::AnimalAt(i)));
   for (const M kind : {M::BEAR, M::HULK, M::KONG, M::KITTY, M::SHARK, M::ZEBRA, M::THANOS,
                        M::KANGAROO, M::SPIDERMAN, M::HARLEY, M::MARVEL})
-    EXPECT_TRUE(reachable.count(kind)) << "no opponent can play timeline move " << static_cast<int>(kind);
+    EXPECT_TRUE(reachable.count(kind))
+        << "no opponent can play timeline move " << static_cast<int>(kind);
 }
 
 TEST(EnemyTablesParseTest, AMalformedFileFallsBackWithAMessageNamingIt) {
@@ -121,7 +123,8 @@ TEST(FightTuningTest, TheFileReadsAndBadValuesKeepTheirDefaults) {
   const game::FightTuning tuning = game::LoadFightTuning(DataFile("fight.json"));
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(tuning.healthColors.size(), 2u);
-  EXPECT_EQ(tuning.orange, (glm::vec4{1.0f, 154.0f / 255.0f, 31.0f / 255.0f, 1.0f})) << "as authored";
+  EXPECT_EQ(tuning.orange, (glm::vec4{1.0f, 154.0f / 255.0f, 31.0f / 255.0f, 1.0f}))
+      << "as authored";
   EXPECT_GT(tuning.progressAdd, 0.0f);
   EXPECT_LT(tuning.timeScale, 1.0f);
 

@@ -152,7 +152,8 @@ class FightTest : public ::testing::Test {
     h.save().SetInt("level", level);
     fightEnemyFirst = enemyFirst;
     // As the frame does on its way to the fight: the body's laboratory colliders go off.
-    if (game::GameController::ToFightScene.HasListeners()) game::GameController::ToFightScene.Raise();
+    if (game::GameController::ToFightScene.HasListeners())
+      game::GameController::ToFightScene.Raise();
     h.Load("Fight");
     h.Frame();
   }
@@ -208,7 +209,8 @@ class FightTest : public ::testing::Test {
     table->EnemyData = enemyRows;
     tournamentBattle = nullptr;
     if (testOpponent != nullptr) {
-      auto* setter = world().CreateObject("EnemyMutantSetter")->AddComponent<game::EnemyMutantSetter>();
+      auto* setter =
+          world().CreateObject("EnemyMutantSetter")->AddComponent<game::EnemyMutantSetter>();
       setter->_body = testOpponent;
     }
     if (tournament) {
