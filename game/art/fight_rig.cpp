@@ -1,11 +1,16 @@
 #include "game/art/fight_rig.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/anim/animation_event_receiver.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clip_player.h"
+#include "engine/anim/ragdoll.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/character_joint.h"
+#include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_filter.h"
@@ -15,6 +20,7 @@
 #include "game/art/fight_meshes.h"
 #include "game/art/fight_rig_layout.h"
 #include "game/body/body_data_controller.h"
+#include "game/body/body_getter.h"
 #include "game/fight/attack.h"
 #include "game/fight/black_panther.h"
 #include "game/fight/follower_late.h"
@@ -120,6 +126,69 @@ void SetClips(CharacterAnimate& a) {
   a._BlackPantherp = c.blackPanther;
 }
 
+const rig::Limb* FindLimb(const char* name) {
+  for (const rig::Limb& limb : rig::kLimbs)
+    if (name != nullptr && std::string_view(limb.name) == name) return &limb;
+  return nullptr;
+}
+
+// The limbs under the model (the pelvis), each jointed to its parent limb in the rest pose.
+// Returns every limb body, the pelvis first.
+std::vector<engine::Ref<engine::Rigidbody>> AddLimbs(engine::GameObject& model,
+                                                     engine::Rigidbody& pelvis) {
+  std::vector<engine::Ref<engine::Rigidbody>> bodies = {&pelvis};
+  std::vector<engine::GameObject*> made;  // by the limb table's order
+  for (const rig::Limb& limb : rig::kLimbs) {
+    const rig::Limb* parentLimb = FindLimb(limb.parent);
+    engine::Transform* parent =
+        parentLimb != nullptr ? &made[static_cast<size_t>(parentLimb - rig::kLimbs)]->transform()
+                              : nullptr;
+    engine::GameObject* object =
+        parent != nullptr ? parent->gameObject().AddChild(limb.name) : model.AddChild(limb.name);
+    made.push_back(object);
+    object->transform().SetLocalPosition(
+        limb.center - (parentLimb != nullptr ? parentLimb->center : glm::vec3(0.0f)));
+    if (limb.size.y == 0.0f) {
+      object->AddComponent<engine::SphereCollider>()->radius = limb.size.x;
+    } else {
+      object->AddComponent<engine::BoxCollider>()->size = limb.size;
+    }
+    auto* body = object->AddComponent<engine::Rigidbody>();
+    body->isKinematic = true;
+    body->mass = limb.mass;
+    engine::Joint* joint = nullptr;
+    if (limb.kind == rig::LimbJoint::Hinge) {
+      auto* hinge = object->AddComponent<engine::HingeJoint>();
+      hinge->axis = {1.0f, 0.0f, 0.0f};
+      hinge->useLimits = true;
+      hinge->limits = {-5.0f, 130.0f};
+      joint = hinge;
+    } else {
+      joint = object->AddComponent<engine::CharacterJoint>();
+    }
+    joint->connectedBody =
+        parent != nullptr ? parent->gameObject().GetComponent<engine::Rigidbody>() : &pelvis;
+    joint->anchor = limb.joint;
+    bodies.emplace_back(body);
+  }
+  return bodies;
+}
+
+// The visible parts ride on their limbs: heads on the head, torsos and arms on the chest; the
+// legs stay on the pelvis.
+void CarryParts(engine::GameObject& model) {
+  engine::Transform* chest = model.transform().Find(rig::kChest);
+  engine::Transform* head = chest != nullptr ? chest->Find(rig::kHead) : nullptr;
+  if (head == nullptr) return;
+  for (BodyGetter* part : model.GetComponentsInChildren<BodyGetter>(true)) {
+    const BodyType type = part->_bodyType;
+    engine::Transform* limb = type == BodyType::HEAD                             ? head
+                              : type == BodyType::BODY || type == BodyType::ARMS ? chest
+                                                                                 : nullptr;
+    if (limb != nullptr) part->transform().SetParent(limb, true);
+  }
+}
+
 std::shared_ptr<const engine::Clip> Pose(const char* name, float length, const glm::vec3& euler,
                                          const glm::vec3& fistR) {
   auto clip = std::make_shared<engine::Clip>(name, length);
@@ -184,12 +253,16 @@ CharacterAnimate* AddFightRig(BodyDataController& body, const FightRigSettings& 
     animator->runtimeAnimatorController = FightAnimatorController();
   model.AddComponent<engine::ClipPlayer>();
   auto* receiver = model.AddComponent<engine::AnimationEventReceiver>();
-  auto* ragdoll = model.AddComponent<engine::Rigidbody>();
-  ragdoll->isKinematic = true;
-  ragdoll->mass = 40.0f;
+  auto* pelvis = model.AddComponent<engine::Rigidbody>();
+  pelvis->isKinematic = true;
+  pelvis->mass = rig::kPelvisMass;
   auto* shape = model.AddComponent<engine::BoxCollider>();
-  shape->center = rig::kRagdollCenter;
-  shape->size = rig::kRagdollSize;
+  shape->center = rig::kPelvisCenter;
+  shape->size = rig::kPelvisSize;
+  const std::vector<engine::Ref<engine::Rigidbody>> limbs = AddLimbs(model, *pelvis);
+  CarryParts(model);
+  auto* ragdoll = model.AddComponent<engine::Ragdoll>();
+  ragdoll->bodies = limbs;
   auto* hips = model.AddComponent<FollowerLate>();
   auto* animate = model.AddComponent<CharacterAnimate>();
   SetClips(*animate);
@@ -226,7 +299,10 @@ CharacterAnimate* AddFightRig(BodyDataController& body, const FightRigSettings& 
   animate->_feverParticle = {fever};
   animate->_hand = animate->_RightHand;
   animate->_hipsFollower = hips;
-  animate->_rigidbodies = {ragdoll};
+  animate->_rigidbodies = limbs;
+  animate->_ragdoll = ragdoll;
+  if (engine::Transform* chest = model.transform().Find(rig::kChest))
+    animate->_fallBody = chest->gameObject().GetComponent<engine::Rigidbody>();
   AddSuit(model, *receiver);
   return animate;
 }

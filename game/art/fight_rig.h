@@ -2,10 +2,13 @@
 // The fight's pieces on a mutant body, added to the body the laboratory kept before the
 // fighters take it (the opponent's copy carries them too). On the body's model (its first
 // child):
-//   ClipPlayer, CharacterAnimate, AnimationEventReceiver (the clips' events), a kinematic
-//   Rigidbody with a solid box (the ragdoll), FollowerLate (the hips), and the animator's
-//   controller replaced by the fight's (the "ATTACK", "HIT", "HOLD", "SHORTFAIL" parameters)
+//   ClipPlayer, CharacterAnimate, AnimationEventReceiver (the clips' events), the ragdoll's
+//   pelvis (a kinematic Rigidbody with a solid box) and its Ragdoll, FollowerLate (the hips),
+//   and the animator's controller replaced by the fight's (the "ATTACK", "HIT", "HOLD",
+//   "SHORTFAIL" parameters)
 // and below it (see fight_rig_layout.h):
+//   RagdollChest RagdollHead RagdollUpper/LowerArmL/R RagdollUpper/LowerLegL/R  the other
+//   limbs, jointed to their parents, carrying the head, torso and arm parts
 //   FistL FistR FootL FootR   hitboxes (Attack), inactive
 //   HurtHead HurtBody HurtLegs  hurtboxes (trigger colliders with GetHit)
 //   Impact HitEffect Stunned Fever  effects; PantherSuit  the suit that dissolves in

@@ -36,8 +36,43 @@ inline constexpr const char* kFever = "Fever";
 inline constexpr const char* kSuit = "PantherSuit";
 inline constexpr glm::vec3 kStunnedAt{0.0f, 1.85f, 0.0f};
 
-// Centre of the solid shape the body falls with as a ragdoll.
-inline constexpr glm::vec3 kRagdollCenter{0.0f, 0.85f, 0.0f};
-inline constexpr glm::vec3 kRagdollSize{0.5f, 1.7f, 0.35f};
+// The ragdoll: the model itself is the pelvis, the root of the chain; the other limbs are
+// objects under it, each a rigid body with a solid box (a sphere for the head) centred on its
+// object and a joint to its parent limb at `joint` (in the limb's own space). The body parts
+// ride on the limbs that carry them: the head parts on the head, the torso and arm parts on the
+// chest, the leg parts on the pelvis. Boxes of limbs that are not jointed to each other do not
+// overlap in the rest pose.
+inline constexpr glm::vec3 kPelvisCenter{0.0f, 0.85f, 0.0f};
+inline constexpr glm::vec3 kPelvisSize{0.34f, 0.2f, 0.25f};
+inline constexpr float kPelvisMass = 12.0f;
+
+enum class LimbJoint { Ball, Hinge };
+
+struct Limb {
+  const char* name;
+  const char* parent;  // an earlier limb of the table; null: the pelvis (the model)
+  glm::vec3 center;    // in the model's space
+  glm::vec3 size;      // the box; x is the head's sphere radius
+  glm::vec3 joint;     // the joint's anchor in the limb's space
+  LimbJoint kind;
+  float mass;
+};
+
+inline constexpr const char* kChest = "RagdollChest";
+inline constexpr const char* kHead = "RagdollHead";
+// clang-format off
+inline constexpr Limb kLimbs[] = {
+    {kChest, nullptr, {0.0f, 1.15f, 0.0f}, {0.45f, 0.4f, 0.3f}, {0.0f, -0.2f, 0.0f}, LimbJoint::Ball, 12.0f},
+    {kHead, kChest, {0.0f, 1.45f, 0.0f}, {0.18f, 0.0f, 0.0f}, {0.0f, -0.15f, 0.0f}, LimbJoint::Ball, 5.0f},
+    {"RagdollUpperArmL", kChest, {-0.36f, 1.15f, 0.0f}, {0.12f, 0.3f, 0.12f}, {0.0f, 0.15f, 0.0f}, LimbJoint::Ball, 3.0f},
+    {"RagdollLowerArmL", "RagdollUpperArmL", {-0.36f, 0.85f, 0.0f}, {0.1f, 0.3f, 0.1f}, {0.0f, 0.15f, 0.0f}, LimbJoint::Hinge, 2.0f},
+    {"RagdollUpperArmR", kChest, {0.36f, 1.15f, 0.0f}, {0.12f, 0.3f, 0.12f}, {0.0f, 0.15f, 0.0f}, LimbJoint::Ball, 3.0f},
+    {"RagdollLowerArmR", "RagdollUpperArmR", {0.36f, 0.85f, 0.0f}, {0.1f, 0.3f, 0.1f}, {0.0f, 0.15f, 0.0f}, LimbJoint::Hinge, 2.0f},
+    {"RagdollUpperLegL", nullptr, {-0.1f, 0.55f, 0.0f}, {0.14f, 0.4f, 0.14f}, {0.0f, 0.2f, 0.0f}, LimbJoint::Ball, 5.0f},
+    {"RagdollLowerLegL", "RagdollUpperLegL", {-0.1f, 0.18f, 0.0f}, {0.12f, 0.34f, 0.12f}, {0.0f, 0.17f, 0.0f}, LimbJoint::Hinge, 3.0f},
+    {"RagdollUpperLegR", nullptr, {0.1f, 0.55f, 0.0f}, {0.14f, 0.4f, 0.14f}, {0.0f, 0.2f, 0.0f}, LimbJoint::Ball, 5.0f},
+    {"RagdollLowerLegR", "RagdollUpperLegR", {0.1f, 0.18f, 0.0f}, {0.12f, 0.34f, 0.12f}, {0.0f, 0.17f, 0.0f}, LimbJoint::Hinge, 3.0f},
+};
+// clang-format on
 
 }  // namespace game::art::rig

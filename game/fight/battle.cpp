@@ -188,6 +188,14 @@ void Battle::WithoutFatality() {
   });
 }
 
+bool Battle::PlayerLost() const {
+  // The first fall decides the duel: the player may still be struck down by a blow already on
+  // its way after the opponent fell, and that must not turn the player's win into a loss.
+  if (deathReported_) return _characterType != CharacterType::Enemy;
+  const Character* player = _player.Get();
+  return player != nullptr && player->isLose;
+}
+
 Character* Battle::Loser() const {
   return type == CharacterType::Enemy ? _player.Get() : _enemy.Get();
 }
@@ -207,10 +215,10 @@ void Battle::Winner() {
   Character* player = _player.Get();
   Character* enemy = _enemy.Get();
   GameController* game = _game.Get();
-  if (player != nullptr && player->isLose) {
+  if (PlayerLost()) {
     if (enemy != nullptr) enemy->Win();
     if (game != nullptr) game->Lose();
-    player->RagdollState();
+    if (player != nullptr) player->RagdollState();
     return;
   }
   if (player != nullptr) player->Win();
@@ -288,8 +296,31 @@ void Battle::StartMove(MutatedParts kind, Character& winner, Character& loser) {
         if (Battle* me = self.Get()) me->Winner();
       });
       break;
+    case MutatedParts::BEAR:
+      StartRoutine(CO_BEAR());
+      break;
+    case MutatedParts::KONG:
+      StartRoutine(CO_KONG());
+      break;
+    case MutatedParts::KITTY:
+      StartRoutine(CO_KITTYHEAD());
+      break;
+    case MutatedParts::ZEBRA:
+      StartRoutine(CO_ZEBRALEG());
+      break;
+    case MutatedParts::THANOS:
+      StartRoutine(CO_THANOS());
+      break;
+    case MutatedParts::KANGAROO:
+      StartRoutine(CO_KANGAROOLEG());
+      break;
+    case MutatedParts::SPIDERMAN:
+      StartRoutine(CO_SPIDERMAN());
+      break;
+    case MutatedParts::HARLEY:
+      StartRoutine(CO_HARLEY());
+      break;
     default:
-      StartRoutine(WaitThenWinner(move->wait));
       break;
   }
 }
@@ -315,8 +346,46 @@ void Battle::ChangeActor(engine::PlayableDirector* playable, engine::Animator* p
   playable->Play();
 }
 
-engine::Routine Battle::WaitThenWinner(float seconds) {
-  co_yield engine::WaitSeconds{seconds};
+engine::Routine Battle::WaitThenWinner(MutatedParts kind) {
+  const MoveEntry* move = FindMove(kind);
+  co_yield engine::WaitSeconds{move != nullptr ? move->wait : kPlainEndingSeconds};
+  Winner();
+}
+
+engine::Routine Battle::CO_BEAR() {
+  return WaitThenWinner(MutatedParts::BEAR);
+}
+
+engine::Routine Battle::CO_KONG() {
+  return WaitThenWinner(MutatedParts::KONG);
+}
+
+engine::Routine Battle::CO_KITTYHEAD() {
+  return WaitThenWinner(MutatedParts::KITTY);
+}
+
+engine::Routine Battle::CO_ZEBRALEG() {
+  return WaitThenWinner(MutatedParts::ZEBRA);
+}
+
+engine::Routine Battle::CO_THANOS() {
+  return WaitThenWinner(MutatedParts::THANOS);
+}
+
+engine::Routine Battle::CO_KANGAROOLEG() {
+  return WaitThenWinner(MutatedParts::KANGAROO);
+}
+
+engine::Routine Battle::CO_SPIDERMAN() {
+  return WaitThenWinner(MutatedParts::SPIDERMAN);
+}
+
+engine::Routine Battle::CO_HARLEY() {
+  return WaitThenWinner(MutatedParts::HARLEY);
+}
+
+engine::Routine Battle::CO_SHARKFAIL() {
+  co_yield engine::WaitSeconds{4.0f};
   Winner();
 }
 
@@ -404,7 +473,7 @@ engine::Routine Battle::CO_ShortHandAttackFail(engine::Ref<Character> holder) {
   Character* enemy = _enemy.Get();
   if (player == nullptr || enemy == nullptr || !TakeResult()) co_return;
   GameController* game = _game.Get();
-  if (player->isLose) {
+  if (PlayerLost()) {
     enemy->Win();
     if (game != nullptr) game->Lose();
   } else {

@@ -94,6 +94,9 @@ class Battle : public Singleton<Battle>, public BattleFields {
                    engine::Animator* enemy, engine::GameObject* hit, engine::GameObject* sleep,
                    engine::GameObject* item = nullptr);
 
+  // A failed shark bite: 4 s, then the result. No move starts it; a timeline may.
+  engine::Routine CO_SHARKFAIL();
+
   // Every timeline list entry is set; messages on stderr name what is missing.
   bool CheckDesign() const;
 
@@ -115,10 +118,22 @@ class Battle : public Singleton<Battle>, public BattleFields {
   // The one-shot guard of the result: true for the first caller only.
   bool TakeResult();
   void RestoreTime();
+  // The duel's result: the side of the first recorded death, or the player's own fall when
+  // none was recorded.
+  [[nodiscard]] bool PlayerLost() const;
   [[nodiscard]] Character* Loser() const;
   [[nodiscard]] Character* WinnerFighter() const;
 
-  engine::Routine WaitThenWinner(float seconds);
+  // The timeline moves whose sequence only waits for the timeline's length, then the result.
+  engine::Routine CO_BEAR();
+  engine::Routine CO_KONG();
+  engine::Routine CO_KITTYHEAD();
+  engine::Routine CO_ZEBRALEG();
+  engine::Routine CO_THANOS();
+  engine::Routine CO_KANGAROOLEG();
+  engine::Routine CO_SPIDERMAN();
+  engine::Routine CO_HARLEY();
+  engine::Routine WaitThenWinner(MutatedParts kind);
   engine::Routine CO_SHARKHEAD();
   engine::Routine CO_HULK();
   engine::Routine CO_IRONMAN();

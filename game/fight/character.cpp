@@ -9,6 +9,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "game/body/body_data_controller.h"
 #include "game/body/body_part_animate.h"
+#include "game/debugtools/enemy_mutant_setter.h"
 #include "game/fight/battle.h"
 #include "game/fight/character_animate.h"
 #include "game/fight/enemy_damage.h"
@@ -108,6 +109,11 @@ void Character::StartSetup() {
   if (type == CharacterType::Player) {
     SetBodyData(_body.Get(), true);
     if (GameController::IsBonusLevel()) transform().SetLocalScale(glm::vec3(2.0f));
+  } else if (GameController::Test()) {
+    // The tester's opponent goes over the copy as it stands: no weapon hidden, no reset to
+    // the human body first.
+    if (const EnemyMutantSetter* setter = EnemyMutantSetter::Instance())
+      SetBodyData(setter->GetData(), false);
   } else if (BodyDataController* body = _bodyDataController.Get()) {
     const BodyData* record = OpponentRecord();
     body->HideWeapon();
@@ -126,11 +132,19 @@ void Character::StartSetup() {
   }
 }
 
+TournamentBattle* Character::Tournament() const {
+  if (!TournamentBattle::IsTournament()) return nullptr;
+  TournamentBattle* own = _tournamentBattle.Get();
+  return own != nullptr ? own : TournamentBattle::Instance();
+}
+
 const BodyData* Character::OpponentRecord() const {
+  const TournamentBattle* tournament = Tournament();
+  if (tournament != nullptr && TournamentBattle::IsBoss()) return tournament->GetBodyData(0);
   const int count = static_cast<int>(_bodyData.size());
   if (count == 0) return nullptr;
   int index = 0;
-  if (TournamentBattle::IsTournament()) {
+  if (tournament != nullptr) {
     index = TournamentBodyIndex(engine::Random::Range(0, count), count);
   } else {
     index = OpponentBodyIndex(GameController::Level(), count, DVR::EASIER_OPPONENT_LEVELTHREE());
@@ -141,15 +155,19 @@ const BodyData* Character::OpponentRecord() const {
 
 void Character::SetupOpponentStats() {
   transform().SetLocalScale(glm::vec3(2.0f));
-  if (const EnemyDamage* table = _enemyDamageSetter.Get()) {
-    if (const std::optional<EnemyData> stats = OpponentStats(table->EnemyData, GameController::Level())) {
-      health = stats->health;
-      damageMin = stats->minDamage;
-      damageMax = stats->maxDamage;
-      defaultHealth = static_cast<float>(health);
-      currentHealth_ = defaultHealth;
-      ShowHealth();
-    }
+  std::optional<EnemyData> stats;
+  if (const TournamentBattle* tournament = Tournament()) {
+    stats = tournament->GetDamage();
+  } else if (const EnemyDamage* table = _enemyDamageSetter.Get()) {
+    stats = OpponentStats(table->EnemyData, GameController::Level());
+  }
+  if (stats) {
+    health = stats->health;
+    damageMin = stats->minDamage;
+    damageMax = stats->maxDamage;
+    defaultHealth = static_cast<float>(health);
+    currentHealth_ = defaultHealth;
+    ShowHealth();
   }
   if (CharacterAnimate* animate = _animation.Get()) animate->Taunt();
 }

@@ -187,6 +187,8 @@ class Character : public engine::Behaviour<Character>,
   void TakeKeptBody(BodyDataController& kept);
   void CopyBody(const BodyDataController& kept);
   void TakeModel(engine::GameObject& bodyRoot);
+  // The scene's tournament side when this fight is a tournament fight, else null.
+  [[nodiscard]] TournamentBattle* Tournament() const;
   [[nodiscard]] const BodyData* OpponentRecord() const;
   void SetupOpponentStats();
   void SetupPlayerStats();

@@ -1,5 +1,6 @@
 #include "game/fight/character_animate.h"
 
+#include "engine/physics/joint.h"
 #include "engine/time/time.h"
 #include "game/fight/attack.h"
 #include "game/fight/battle.h"
@@ -273,8 +274,24 @@ void CharacterAnimate::Dodge(bool active) {
 }
 
 void CharacterAnimate::SetKinematic(bool set) {
+  if (engine::Ragdoll* ragdoll = _ragdoll.Get()) ragdoll->SetKinematic(set);
   for (const auto& ref : _rigidbodies)
     if (engine::Rigidbody* body = ref.Get()) body->isKinematic = set;
+  if (set) return;
+  // The joints were made when the limbs first met the physics, before the fighter took its
+  // duel scale (the opponent's 2, a boss level's, the tutorial's grow): made again now, they
+  // hold the limbs in the pose and size they fall with.
+  for (const auto& ref : _rigidbodies) {
+    engine::Rigidbody* body = ref.Get();
+    engine::Joint* joint =
+        body != nullptr ? body->gameObject().GetComponent<engine::Joint>() : nullptr;
+    if (joint == nullptr || !joint->enabled()) continue;
+    joint->SetEnabled(false);
+    joint->SetEnabled(true);
+  }
+  if (engine::Rigidbody* falling = _fallBody.Get())
+    falling->AddForce(falling->transform().rotation() * glm::vec3(0.0f, 0.0f, -fallPush),
+                      engine::ForceMode::VelocityChange);
 }
 
 FollowerLate* CharacterAnimate::GetHipsFollower() const {

@@ -14,6 +14,7 @@
 
 #include "engine/anim/clip.h"
 #include "engine/anim/clip_player.h"
+#include "engine/anim/ragdoll.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
@@ -36,7 +37,12 @@ class FollowerLate;
 struct CharacterAnimateFields {
   using ClipRef = std::shared_ptr<const engine::Clip>;
 
-  std::vector<engine::Ref<engine::Rigidbody>> _rigidbodies;  // the ragdoll's bodies
+  std::vector<engine::Ref<engine::Rigidbody>> _rigidbodies;  // every limb body of the ragdoll
+  engine::Ref<engine::Ragdoll> _ragdoll;                     // the limbs with their joints
+  // The limb the fall starts from: it is pushed back at `fallPush` metres per second when the
+  // body goes limp, so a fighter standing square folds instead of balancing on its legs.
+  engine::Ref<engine::Rigidbody> _fallBody;
+  float fallPush = 1.5f;
   std::vector<engine::Ref<engine::ParticleSystem>> _feverParticle;
   ClipRef _BeginIdle, _Idle, _Taunt, _Run, _Run1, _Run2, _Knocked, _Win;
   ClipRef _Punch, _PunchSpiderman, _PunchBunny, _WeaponAttack1, _WeaponAttack2, _Kick, _KickZebra;

@@ -2,7 +2,8 @@
 // The fight's designer data, read from data/*.json when the fight scene is built:
 //   enemies.json       the opponent stat rows by level, the damage-star table, the opponent
 //                      bodies by level and the easier body of the third level
-//   fight.json         health bar colours, fever step, the opponent's move interval, slow motion
+//   fight.json         health bar colours, the body hit's number colour, fever step, the
+//                      opponent's move interval, slow motion
 //   environments.json  the four environment themes
 // A missing or malformed file, or a field that does not read, gets a message on stderr that
 // names the file and the field, and the built-in value; the game never stops on it.
@@ -36,6 +37,7 @@ struct EnemyTables {
 
 struct FightTuning {
   std::vector<glm::vec4> healthColors;  // 0 healthy, 1 wounded
+  glm::vec4 orange{1.0f, 0.55f, 0.0f, 1.0f};  // the damage number of a body hit (the frame's)
   float progressAdd = 0.2f;             // fever gained per blow on the opponent
   float attackTimeDelay = 1.1f;         // seconds between the opponent's choices
   float timeScale = 0.35f;              // time scale of the finishing moves' slow motion

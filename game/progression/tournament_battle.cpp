@@ -22,6 +22,18 @@ bool TournamentBattle::IsBoss() {
   return battle != nullptr && battle->isBoss;
 }
 
+EnemyData TournamentBattle::GetDamage() const {
+  if (Level1.empty()) return {};
+  const size_t last = Level1.size() - 1;
+  const size_t round = tourIndex < 0 ? 0 : static_cast<size_t>(tourIndex);
+  return Level1[round < last ? round : last];
+}
+
+BodyData* TournamentBattle::GetBodyData(int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= levelBoss.size()) return nullptr;
+  return levelBoss[static_cast<size_t>(index)].Get();
+}
+
 void TournamentBattle::Win() {
   engine::Store().SetInt(saved::kTourIndex, tourIndex);
 }

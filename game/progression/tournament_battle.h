@@ -1,7 +1,12 @@
 #pragma once
-// The fight scene's tournament side: whether this fight is a tournament fight, its round, and
-// the saved round when the player wins it.
+// The fight scene's tournament side: whether this fight is a tournament fight, its round, the
+// opponent's stats for the round and the boss's body, and the saved round when the player wins.
 
+#include <vector>
+
+#include "engine/core/object.h"
+#include "game/body/body_records.h"
+#include "game/fight/enemy_data.h"
 #include "game/frame/singleton.h"
 
 namespace game {
@@ -9,6 +14,8 @@ namespace game {
 struct TournamentBattleFields {
   bool test = false;  // debug: treat every fight as a tournament fight
   bool boss = false;  // debug: with `test`, whether the fight is the boss fight
+  std::vector<EnemyData> Level1;                 // the opponent's stats by round index
+  std::vector<engine::Ref<BodyData>> levelBoss;  // boss bodies; 0 is the boss fight's opponent
 };
 
 class TournamentBattle : public Singleton<TournamentBattle>, public TournamentBattleFields {
@@ -22,6 +29,13 @@ class TournamentBattle : public Singleton<TournamentBattle>, public TournamentBa
   [[nodiscard]] static bool IsTournament();
   // Whether this tournament fight is the boss fight; false where the scene has none.
   [[nodiscard]] static bool IsBoss();
+
+  // The opponent's stats of this round: `Level1`[round]. A table too short for the round gives
+  // its last row, an empty one the record's zeros.
+  [[nodiscard]] EnemyData GetDamage() const;
+  // The boss body `index`; null past the end of `levelBoss`.
+  [[nodiscard]] BodyData* GetBodyData(int index) const;
+  [[nodiscard]] int round() const { return tourIndex; }
 
   // Stores the round just won in "TourIndex".
   void Win();

@@ -277,6 +277,7 @@ void BuildFightScene(GameAssets& assets, FightDesign design) {
 
   auto* controller = w.CreateObject("GameController")->AddComponent<GameController>();
   controller->_sceneType = SceneType::FIGHT;
+  controller->orange = design.tuning.orange;
   controller->_core = &assets.core;
   controller->_MutationsData = assets.mutations.table();
   controller->gamePlay = &assets.gamePlay;

@@ -5,9 +5,11 @@
 #include <set>
 
 #include "engine/anim/clip_player.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "fight_fixture.h"
+#include "game/body/body_part_animate.h"
 #include "game/fight/fight_controller.h"
 #include "game/fight/follower_late.h"
-#include "fight_fixture.h"
 
 namespace fight_test {
 namespace {
@@ -161,16 +163,46 @@ TEST_F(BattleTest, TheOpponentsFallOpensTheTapPhaseAndNoTapEndsInOneWinTwoSecond
 }
 
 TEST_F(BattleTest, AfterTheOpponentsFallABlowThatKillsThePlayerStartsNothing) {
+  // The first fall decides: with a tap the player's own move ends in the win, without one the
+  // plain ending does.
+  for (const bool tap : {false, true}) {
+    SCOPED_TRACE(tap ? "a tap" : "no tap");
+    wins = losses = 0;
+    Duel();
+    Finishers(enemy) = {M::KONG};
+    Finishers(player) = {M::BEAR};
+    enemy->ApplyDamage(10000.0f);
+    player->ApplyDamage(10000.0f);
+    EXPECT_TRUE(player->isLose);
+    EXPECT_FALSE(Battle::FatalityStarted());
+    EXPECT_EQ(battle->lastMove(), -1);
+    if (tap) {
+      battle->BattleBegin();
+      EXPECT_EQ(battle->winner(), CharacterType::Player);
+      EXPECT_EQ(battle->lastMove(), static_cast<int>(M::BEAR));
+      Seconds(5.1f);
+    } else {
+      battle->WithoutFatality();
+      Seconds(2.1f);
+    }
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(losses, 0);
+    h.Load("Blank");
+    h.Frame();
+  }
+}
+
+TEST_F(BattleTest, AShortHandSequenceAfterTheOpponentsFallReportsThePlayersWin) {
   Duel();
-  Finishers(enemy) = {M::KONG};
+  Finishers(player) = {M::KONG};
   enemy->ApplyDamage(10000.0f);
-  player->ApplyDamage(10000.0f);
+  player->ApplyDamage(150.0f);  // the sequence's 100 at 2.6 s finishes the player off
+  battle->BattleBegin();
+  battle->PLAYERSHORT();
+  Seconds(4.1f);
   EXPECT_TRUE(player->isLose);
-  EXPECT_FALSE(Battle::FatalityStarted());
-  EXPECT_EQ(battle->lastMove(), -1);
-  battle->WithoutFatality();
-  Seconds(2.1f);
-  EXPECT_EQ(wins + losses, 1);
+  EXPECT_EQ(wins, 1);
+  EXPECT_EQ(losses, 0);
 }
 
 TEST_F(BattleTest, ThePlayersFallStartsTheOpponentsMoveAtOnceAndEndsInOneLoss) {
@@ -358,6 +390,100 @@ TEST_F(BattleTest, TheCodeMovesKnockTheLoserDownOnTheirBeat) {
     h.Load("Blank");
     h.Frame();
   }
+}
+
+TEST_F(BattleTest, TheFailedSharkBiteHandsOverAtFourSecondsThroughTheOneShotGuard) {
+  Duel();
+  Finishers(enemy) = {M::KONG};  // its own result would come at 6 s
+  OpponentFinishes();
+  battle->StartRoutine(battle->CO_SHARKFAIL());
+  Seconds(3.95f);
+  EXPECT_EQ(losses, 0);
+  Seconds(0.1f);
+  EXPECT_EQ(losses, 1);
+  Seconds(3.0f);
+  EXPECT_EQ(wins + losses, 1) << "the move's own result meets the one-shot guard";
+}
+
+TEST_F(BattleTest, TheSharkMovesLoserStopsAnimatingASecondAfterTheResult) {
+  for (const bool playerWins : {true, false}) {
+    SCOPED_TRACE(playerWins ? "player wins" : "opponent wins");
+    wins = losses = 0;
+    Duel();
+    Character* winner = playerWins ? player : enemy;
+    Character* loser = playerWins ? enemy : player;
+    Finishers(winner) = {M::SHARK};
+    playerWins ? PlayerFinishes() : OpponentFinishes();
+    Seconds(4.1f);
+    ASSERT_EQ(wins + losses, 1);
+    // Something brings the loser's animator back between the result and the bite's last step.
+    loser->GetAnimator()->SetEnabled(true);
+    Seconds(0.8f);
+    EXPECT_TRUE(loser->GetAnimator()->enabled());
+    Seconds(0.15f);
+    EXPECT_FALSE(loser->GetAnimator()->enabled()) << "switched off at 5 s";
+    EXPECT_TRUE(winner->GetAnimator()->enabled());
+    h.Load("Blank");
+    h.Frame();
+  }
+}
+
+TEST_F(BattleTest, TheBiteOpensTheWinnersSharkHeadAndTheHideTakesTheLosersHead) {
+  for (const bool playerWins : {true, false}) {
+    SCOPED_TRACE(playerWins ? "player wins" : "opponent wins");
+    Inject({{BodyType::HEAD, M::BEAR}});
+    Laboratory();
+    labBody->SetMutantData(M::BEAR, BodyType::HEAD, false, false);  // shown, as injected
+    Fight(1);  // the opponent's body of level 1 has a BEAR head too
+    battle->BattleStart();
+    Character* winner = playerWins ? player : enemy;
+    Character* loser = playerWins ? enemy : player;
+    Finishers(winner).clear();  // the plain ending: no timeline signals of its own
+    playerWins ? PlayerFinishes() : OpponentFinishes();
+    ASSERT_EQ(battle->winner(), playerWins ? CharacterType::Player : CharacterType::Enemy);
+    const auto sharkWeight = [](Character* c) {
+      auto* part = c->bodyDataController()->GetBodyAnimation(M::SHARK, BodyType::HEAD);
+      return part->gameObject().GetComponent<engine::SkinnedMeshRenderer>()->GetBlendShapeWeight(0);
+    };
+    battle->SharkHeadScale();
+    Seconds(0.25f);
+    EXPECT_GT(sharkWeight(winner), 0.0f);
+    EXPECT_FLOAT_EQ(sharkWeight(loser), 0.0f);
+    GameObject* loserHead =
+        &loser->bodyDataController()->GetBodyAnimation(M::BEAR, BodyType::HEAD)->gameObject();
+    GameObject* winnerHead =
+        &winner->bodyDataController()->GetBodyAnimation(M::BEAR, BodyType::HEAD)->gameObject();
+    ASSERT_TRUE(loserHead->activeSelf());
+    ASSERT_TRUE(winnerHead->activeSelf());
+    battle->HideHead();
+    EXPECT_FALSE(loserHead->activeSelf());
+    EXPECT_TRUE(winnerHead->activeSelf());
+    h.Load("Blank");
+    h.Frame();
+  }
+}
+
+TEST_F(BattleTest, TheSharkHeadOpensToAHundredInHalfASecondAndClosesInThreeTenths) {
+  Duel();
+  auto* renderer = player->bodyDataController()
+                       ->GetBodyAnimation(M::SHARK, BodyType::HEAD)
+                       ->gameObject()
+                       .GetComponent<engine::SkinnedMeshRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  player->SharkHead();
+  EXPECT_FLOAT_EQ(renderer->GetBlendShapeWeight(0), 0.0f);
+  Seconds(0.25f);
+  const float opening = renderer->GetBlendShapeWeight(0);
+  EXPECT_GT(opening, 0.0f);
+  EXPECT_LT(opening, 100.0f);
+  Seconds(0.25f);
+  EXPECT_NEAR(renderer->GetBlendShapeWeight(0), 100.0f, 1.0f) << "open at 0.5 s";
+  Seconds(0.15f);
+  const float closing = renderer->GetBlendShapeWeight(0);
+  EXPECT_GT(closing, 0.0f);
+  EXPECT_LT(closing, 100.0f);
+  Seconds(0.17f);
+  EXPECT_NEAR(renderer->GetBlendShapeWeight(0), 0.0f, 1.0f) << "shut at 0.8 s";
 }
 
 // ---- The short-hand sequence ---------------------------------------------------------------

@@ -4,9 +4,11 @@
 
 #include "engine/anim/clip_player.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "fight_fixture.h"
+#include "game/art/fight_rig_layout.h"
 
 namespace fight_test {
 namespace {
@@ -204,6 +206,77 @@ TEST_F(AnimateTest, TheRagdollStopsTheAnimationAndLetsTheBodiesFall) {
   EXPECT_FALSE(a._rigidbodies[0]->isKinematic);
   EXPECT_FALSE(a.clipPlayer()->enabled());
   EXPECT_FALSE(enemy->GetAnimator()->enabled());
+}
+
+TEST_F(AnimateTest, TheFallHandsEveryLimbToTheSimulationAndItsJointsHoldTheLimbsTogether) {
+  Duel();
+  GameObject* ground = world().CreateObject("Ground");
+  ground->transform().SetPosition({0.0f, -0.5f, 0.0f});
+  ground->AddComponent<engine::BoxCollider>()->size = {200.0f, 1.0f, 200.0f};
+  // A joint's anchor as the limb holds it, and the same point fixed in the parent limb.
+  struct Pair {
+    engine::Rigidbody* limb;
+    engine::Rigidbody* parent;
+    glm::vec3 anchor;          // in the limb's space
+    glm::vec3 anchorInParent;  // in the parent's space, at rest
+    float scale;
+  };
+  std::vector<Pair> pairs;
+  std::vector<glm::vec3> pelvis;
+  for (Character* c : {player, enemy}) {
+    SCOPED_TRACE(c == player ? "player" : "opponent");
+    const CharacterAnimate& a = Animate(c);
+    ASSERT_GE(a._rigidbodies.size(), 10u) << "pelvis, chest, head, upper and lower limbs";
+    std::vector<engine::Rigidbody*> bodies;
+    for (const auto& ref : a._rigidbodies) {
+      ASSERT_NE(ref.Get(), nullptr);
+      EXPECT_TRUE(ref->isKinematic);
+      EXPECT_TRUE(ref->transform().IsChildOf(c->transform())) << "the fighter's own limbs";
+      bodies.push_back(ref.Get());
+    }
+    int jointed = 0;
+    for (engine::Rigidbody* body : bodies) {
+      const auto* joint = body->gameObject().GetComponent<engine::Joint>();
+      if (joint == nullptr) continue;
+      engine::Rigidbody* parent = joint->connectedBody.Get();
+      ASSERT_NE(std::find(bodies.begin(), bodies.end(), parent), bodies.end())
+          << body->gameObject().name() << " is jointed into the same ragdoll";
+      // A chain: each limb hangs from the limb it sits under.
+      EXPECT_EQ(parent, body->transform().parent()->gameObject().GetComponent<engine::Rigidbody>())
+          << body->gameObject().name();
+      const glm::vec3 at = body->transform().TransformPoint(joint->anchor);
+      pairs.push_back({body, parent, joint->anchor, parent->transform().InverseTransformPoint(at),
+                       c->transform().lossyScale().x});
+      ++jointed;
+    }
+    EXPECT_EQ(jointed, static_cast<int>(bodies.size()) - 1) << "one root, every other limb jointed";
+    // The visible parts ride on their limbs.
+    const engine::Transform* chestLimb = a.transform().Find(game::art::rig::kChest);
+    ASSERT_NE(chestLimb, nullptr);
+    const engine::Transform* headLimb = chestLimb->Find(game::art::rig::kHead);
+    ASSERT_NE(headLimb, nullptr);
+    const game::BodyDataController* body = c->bodyDataController();
+    EXPECT_TRUE(body->_bodyParts[0]->transform().IsChildOf(*headLimb)) << "the human head";
+    pelvis.push_back(c->GetAnimate()->_rigidbodies[0]->worldCenterOfMass());
+  }
+  player->RagdollState();
+  enemy->RagdollState();
+  for (Character* c : {player, enemy})
+    for (const auto& ref : Animate(c)._rigidbodies) EXPECT_FALSE(ref->isKinematic);
+  Seconds(1.0f);
+  for (const Pair& p : pairs) {
+    SCOPED_TRACE(p.limb->gameObject().name());
+    const glm::vec3 onLimb = p.limb->transform().TransformPoint(p.anchor);
+    const glm::vec3 onParent = p.parent->transform().TransformPoint(p.anchorInParent);
+    // Limbs pinned under the body stretch their joints a little; unjointed they would part.
+    EXPECT_LT(glm::length(onLimb - onParent), 0.12f * p.scale)
+        << "the joint holds the limb to its parent";
+  }
+  for (int i = 0; i < 2; ++i) {
+    const float y = Animate(i == 0 ? player : enemy)._rigidbodies[0]->worldCenterOfMass().y;
+    EXPECT_LT(y, pelvis[static_cast<size_t>(i)].y - 0.3f) << "the body fell";
+    EXPECT_GT(y, 0.0f) << "onto the ground";
+  }
 }
 
 // ---- The fever combo ---------------------------------------------------------------------

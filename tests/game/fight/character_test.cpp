@@ -188,6 +188,138 @@ INSTANTIATE_TEST_SUITE_P(
                       BodyChoiceCase{"FourWrapsToTheFirst", 4, true, M::BUNNY, BodyType::ARMS}),
     [](const ::testing::TestParamInfo<BodyChoiceCase>& p) { return std::string(p.param.name); });
 
+// ---- Tournament rounds ---------------------------------------------------------------------
+
+struct TournamentCase {
+  const char* name;
+  bool savedMode;   // "IsTournament" = 1
+  int savedRound;   // "TourIndex", or -2 for none saved
+  bool test, boss;  // the tournament side's debug flags
+  int round;        // the fight's round index
+  bool bossBody;
+};
+
+class TournamentFighterTest : public FightTest,
+                              public ::testing::WithParamInterface<TournamentCase> {
+ protected:
+  void SetUp() override {
+    FightTest::SetUp();
+    game::TournamentBattleFields fields;
+    fields.Level1 = {{300, 20, 25}, {330, 22, 27}, {360, 24, 29}, {400, 26, 31}};
+    fields.levelBoss.emplace_back(Record({{BodyType::HEAD, M::SHARK}}));
+    fields.levelBoss.emplace_back(Record({{BodyType::HEAD, M::KITTY}}));
+    tournament = fields;
+  }
+};
+
+TEST_P(TournamentFighterTest, TheRoundGivesTheStatsAndTheFinalTheBossBody) {
+  const TournamentCase& c = GetParam();
+  tournament->test = c.test;
+  tournament->boss = c.boss;
+  if (c.savedMode) h.save().SetInt("IsTournament", 1);
+  if (c.savedRound != -2) h.save().SetInt("TourIndex", c.savedRound);
+  Laboratory();
+  Fight(1);
+  ASSERT_TRUE(game::TournamentBattle::IsTournament());
+  ASSERT_EQ(tournamentBattle->round(), c.round);
+  EXPECT_EQ(game::TournamentBattle::IsBoss(), c.bossBody);
+  const game::EnemyData& row = tournament->Level1[static_cast<size_t>(c.round)];
+  EXPECT_EQ(enemy->health, row.health) << "the round's stats, not level 1's row";
+  EXPECT_EQ(enemy->damageMin, row.minDamage);
+  EXPECT_EQ(enemy->damageMax, row.maxDamage);
+  EXPECT_FLOAT_EQ(enemy->CurrentHealth(), static_cast<float>(row.health));
+  EXPECT_EQ(enemy->_text->text, std::to_string(row.health));
+  EXPECT_EQ(enemy->transform().localScale(), glm::vec3(2.0f));
+  BodyDataController* copy = enemy->bodyDataController();
+  ASSERT_NE(copy, nullptr);
+  const auto shown = [copy](M animal, BodyType part) {
+    const game::BodyPartAnimate* p = copy->GetBodyAnimation(animal, part);
+    return p != nullptr && p->gameObject().activeInHierarchy();
+  };
+  EXPECT_EQ(shown(M::SHARK, BodyType::HEAD), c.bossBody) << "the boss wears boss body 0";
+  EXPECT_FALSE(shown(M::KITTY, BodyType::HEAD));
+  if (!c.bossBody) {
+    // A random body of the opponent's own list, never its last.
+    EXPECT_TRUE(shown(M::BUNNY, BodyType::ARMS) || shown(M::BEAR, BodyType::HEAD));
+    EXPECT_FALSE(shown(M::ZEBRA, BodyType::LEGS));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fighter, TournamentFighterTest,
+    ::testing::Values(TournamentCase{"FirstFight", true, -2, false, false, 1, false},
+                      TournamentCase{"SecondFight", true, 1, false, false, 2, false},
+                      TournamentCase{"TheFinal", true, 2, false, false, 3, true},
+                      TournamentCase{"DebugBoss", false, -2, true, true, 1, true},
+                      TournamentCase{"DebugOrdinary", false, 2, true, false, 3, false}),
+    [](const ::testing::TestParamInfo<TournamentCase>& p) { return std::string(p.param.name); });
+
+TEST_F(TournamentFighterTest, ARoundPastTheTableFightsWithItsLastRow) {
+  h.save().SetInt("IsTournament", 1);
+  h.save().SetInt("TourIndex", 5);
+  Laboratory();
+  Fight(1);
+  ASSERT_EQ(tournamentBattle->round(), 6);
+  EXPECT_EQ(enemy->health, 400);
+  EXPECT_EQ(enemy->damageMin, 26);
+  EXPECT_EQ(enemy->damageMax, 31);
+}
+
+TEST_F(TournamentFighterTest, ABossFightWithoutABossBodyLeavesTheOpponentHuman) {
+  tournament->levelBoss.clear();
+  tournament->test = true;
+  tournament->boss = true;
+  Laboratory();
+  Fight(1);
+  ASSERT_TRUE(game::TournamentBattle::IsBoss());
+  EXPECT_EQ(tournamentBattle->GetBodyData(0), nullptr);
+  EXPECT_TRUE(enemy->bodyDataController()->GetFatalities().empty()) << "no part was applied";
+  EXPECT_EQ(enemy->health, 330) << "the round's stats all the same";
+}
+
+// ---- The test opponent ---------------------------------------------------------------------
+
+TEST_F(FightTest, InTestModeTheOpponentWearsTheTestersRecordOverTheCopyAsItStands) {
+  for (const bool test : {false, true}) {
+    SCOPED_TRACE(test ? "test mode" : "an ordinary fight");
+    fightCore = std::make_unique<game::CoreOptions>();
+    fightCore->test = test;
+    testOpponent = Record({{BodyType::ARMS, M::SHARK, 2.0f, 0.0f}});
+    Laboratory(game::WeaponType::HAMMER);
+    // The laboratory shows the injected part and makes it the body part's current one.
+    labBody->SetMutantData(M::KONG, BodyType::BODY, false, false);
+    ASSERT_NE(labBody->GetBodyAnimation(M::KONG, BodyType::BODY), nullptr);
+    Fight(2);  // an ordinary fight's opponent wears the ZEBRA legs of level index 2
+    BodyDataController* copy = enemy->bodyDataController();
+    ASSERT_NE(copy, nullptr);
+    const auto shown = [copy](M animal, BodyType part) {
+      const game::BodyPartAnimate* p = copy->GetBodyAnimation(animal, part);
+      return p != nullptr && p->gameObject().activeInHierarchy();
+    };
+    EXPECT_EQ(shown(M::SHARK, BodyType::ARMS), test);
+    EXPECT_EQ(shown(M::ZEBRA, BodyType::LEGS), !test);
+    EXPECT_EQ(shown(M::KONG, BodyType::BODY), test) << "test mode does not reset the copy";
+    ASSERT_NE(copy->hideWeapon.Get(), nullptr);
+    EXPECT_EQ(copy->hideWeapon->activeSelf(), test) << "test mode does not hide the weapon";
+    const std::vector<M> once = {M::SHARK};
+    const std::vector<M> twice = {M::ZEBRA, M::ZEBRA};
+    EXPECT_EQ(copy->GetFatalities(), test ? once : twice) << "applied once, not dressed first";
+    EXPECT_EQ(enemy->health, enemyRows[2].health) << "the stats still follow the level";
+    h.Load("Blank");
+    h.Frame();
+  }
+}
+
+TEST_F(FightTest, InTestModeWithoutATestOpponentTheCopyStaysAsItIs) {
+  fightCore = std::make_unique<game::CoreOptions>();
+  fightCore->test = true;
+  Laboratory();
+  Fight(2);
+  ASSERT_NE(enemy->bodyDataController(), nullptr);
+  EXPECT_TRUE(enemy->bodyDataController()->GetFatalities().empty());
+  EXPECT_EQ(enemy->health, enemyRows[2].health);
+}
+
 TEST_F(FightTest, ThePlayersStartClipFollowsTheLevelAndTheRunner) {
   struct Case {
     int level;

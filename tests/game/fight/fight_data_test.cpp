@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "game/body/body_types.h"
 #include "game/fight/fighter_rules.h"
 #include "game/frame/game_controller.h"
 
@@ -75,6 +76,21 @@ TEST(EnemyTablesFileTest, EveryBodyNamesOnlyTheTwentyFourAnimals) {
   }
 }
 
+TEST(EnemyTablesFileTest, EveryTimelineFinisherCanComeFromSomeOpponentBody) {
+  using M = game::MutatedParts;
+  const game::EnemyTables tables = game::LoadEnemyTables(DataFile("enemies.json"));
+  std::set<M> reachable;
+  for (const auto& body : tables.bodies)
+    for (const auto& part : body.parts)
+      for (int i = 0; part && i < game::kMutatedPartsCount; ++i)
+        if (game::ToString(game::AnimalAt(i)) == *part)
+          reachable.insert(game::FinisherKind(game::AnimalAt(i)));
+  for (const M kind : {M::BEAR, M::HULK, M::KONG, M::KITTY, M::SHARK, M::ZEBRA, M::THANOS,
+                       M::KANGAROO, M::SPIDERMAN, M::HARLEY, M::MARVEL})
+    EXPECT_TRUE(reachable.count(kind))
+        << "no opponent can play timeline move " << static_cast<int>(kind);
+}
+
 TEST(EnemyTablesParseTest, AMalformedFileFallsBackWithAMessageNamingIt) {
   testing::internal::CaptureStderr();
   const game::EnemyTables tables = game::ParseEnemyTables("{ not json", "enemies.json");
@@ -107,18 +123,22 @@ TEST(FightTuningTest, TheFileReadsAndBadValuesKeepTheirDefaults) {
   const game::FightTuning tuning = game::LoadFightTuning(DataFile("fight.json"));
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(tuning.healthColors.size(), 2u);
+  EXPECT_EQ(tuning.orange, (glm::vec4{1.0f, 154.0f / 255.0f, 31.0f / 255.0f, 1.0f}))
+      << "as authored";
   EXPECT_GT(tuning.progressAdd, 0.0f);
   EXPECT_LT(tuning.timeScale, 1.0f);
 
   testing::internal::CaptureStderr();
   const game::FightTuning bad = game::ParseFightTuning(
-      R"({"healthColors": ["#00FF00"], "progressAdd": -1, "attackTimeDelay": "soon",
-          "timeScale": 0.5, "hitRadius": 0.3})",
+      R"({"healthColors": ["#00FF00"], "orange": "not a colour", "progressAdd": -1,
+          "attackTimeDelay": "soon", "timeScale": 0.5, "hitRadius": 0.3})",
       "fight.json");
   const std::string message = testing::internal::GetCapturedStderr();
   EXPECT_NE(message.find("healthColors"), std::string::npos);
   EXPECT_NE(message.find("progressAdd"), std::string::npos);
   EXPECT_NE(message.find("attackTimeDelay"), std::string::npos);
+  EXPECT_NE(message.find("orange"), std::string::npos);
+  EXPECT_EQ(bad.orange, game::DefaultFightTuning().orange);
   EXPECT_EQ(bad.healthColors, game::DefaultFightTuning().healthColors);
   EXPECT_EQ(bad.progressAdd, game::DefaultFightTuning().progressAdd);
   EXPECT_EQ(bad.timeScale, 0.5f);

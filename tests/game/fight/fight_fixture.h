@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -25,6 +26,8 @@
 #include "game/art/fight_timelines.h"
 #include "game/body/body_data_controller.h"
 #include "game/body/body_records.h"
+#include "game/debugtools/core_options.h"
+#include "game/debugtools/enemy_mutant_setter.h"
 #include "game/fight/battle.h"
 #include "game/fight/character.h"
 #include "game/fight/character_animate.h"
@@ -36,6 +39,7 @@
 #include "game/frame/game_event.h"
 #include "game/frame/game_state.h"
 #include "game/presentation/canvas_controller.h"
+#include "game/progression/tournament_battle.h"
 
 namespace fight_test {
 
@@ -147,6 +151,9 @@ class FightTest : public ::testing::Test {
   void Fight(int level = 5, bool enemyFirst = true) {
     h.save().SetInt("level", level);
     fightEnemyFirst = enemyFirst;
+    // As the frame does on its way to the fight: the body's laboratory colliders go off.
+    if (game::GameController::ToFightScene.HasListeners())
+      game::GameController::ToFightScene.Raise();
     h.Load("Fight");
     h.Frame();
   }
@@ -166,6 +173,7 @@ class FightTest : public ::testing::Test {
     for (BodyData* b : opponentBodies) f._bodyData.emplace_back(b);
     f._enemyEasy = easyBody;
     f._enemyDamageSetter = table;
+    f._tournamentBattle = tournamentBattle;
     f._battle = battle;
     f._colors = {kHealthy, kWounded};
     f._canvas = canvas;
@@ -184,6 +192,7 @@ class FightTest : public ::testing::Test {
     const bool enemyFirst = fightEnemyFirst;
     auto* c = world().CreateObject("GameController")->AddComponent<game::GameController>();
     c->_sceneType = game::SceneType::FIGHT;
+    if (fightCore) c->_core = fightCore.get();
     c->winEvent = &winChannel;
     c->loseEvent = &loseChannel;
     Listen(winChannel, &wins);
@@ -198,6 +207,19 @@ class FightTest : public ::testing::Test {
 
     table = world().CreateObject("EnemyDamage")->AddComponent<game::EnemyDamage>();
     table->EnemyData = enemyRows;
+    tournamentBattle = nullptr;
+    if (testOpponent != nullptr) {
+      auto* setter =
+          world().CreateObject("EnemyMutantSetter")->AddComponent<game::EnemyMutantSetter>();
+      setter->_body = testOpponent;
+    }
+    if (tournament) {
+      GameObject* side = world().CreateObject("TournamentBattle");
+      side->SetActive(false);
+      tournamentBattle = side->AddComponent<game::TournamentBattle>();
+      static_cast<game::TournamentBattleFields&>(*tournamentBattle) = *tournament;
+      side->SetActive(true);
+    }
 
     GameObject* duel = world().CreateObject("Battle");
     battle = duel->AddComponent<Battle>();
@@ -263,6 +285,11 @@ class FightTest : public ::testing::Test {
   std::vector<BodyData*> opponentBodies;
   BodyData* easyBody = nullptr;
   BodyData* playerBody = nullptr;
+  // The fight scene's tournament side, when a test gives one: its designer fields.
+  std::optional<game::TournamentBattleFields> tournament;
+  // The fight's debug record (its `test` flag turns the test mode on) and the test opponent.
+  std::unique_ptr<game::CoreOptions> fightCore;
+  BodyData* testOpponent = nullptr;
   game::GameEvent winChannel, loseChannel;
   int wins = 0;
   int losses = 0;
@@ -273,6 +300,7 @@ class FightTest : public ::testing::Test {
   Character* player = nullptr;
   Character* enemy = nullptr;
   game::EnemyDamage* table = nullptr;
+  game::TournamentBattle* tournamentBattle = nullptr;
   game::CanvasController* canvas = nullptr;
   engine::Image* popImage = nullptr;
   GameObject* tapPhase = nullptr;
