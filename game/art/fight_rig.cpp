@@ -23,6 +23,7 @@
 #include "game/body/body_getter.h"
 #include "game/fight/attack.h"
 #include "game/fight/black_panther.h"
+#include "game/fight/fight_layers.h"
 #include "game/fight/follower_late.h"
 #include "game/fight/get_hit.h"
 
@@ -138,6 +139,7 @@ std::vector<engine::Ref<engine::Rigidbody>> AddLimbs(engine::GameObject& model,
                                                      engine::Rigidbody& pelvis) {
   std::vector<engine::Ref<engine::Rigidbody>> bodies = {&pelvis};
   std::vector<engine::GameObject*> made;  // by the limb table's order
+  const int ragdollLayer = FightLayers::RagdollLayer();
   for (const rig::Limb& limb : rig::kLimbs) {
     const rig::Limb* parentLimb = FindLimb(limb.parent);
     engine::Transform* parent =
@@ -146,6 +148,7 @@ std::vector<engine::Ref<engine::Rigidbody>> AddLimbs(engine::GameObject& model,
     engine::GameObject* object =
         parent != nullptr ? parent->gameObject().AddChild(limb.name) : model.AddChild(limb.name);
     made.push_back(object);
+    object->SetLayer(ragdollLayer);
     object->transform().SetLocalPosition(
         limb.center - (parentLimb != nullptr ? parentLimb->center : glm::vec3(0.0f)));
     if (limb.size.y == 0.0f) {

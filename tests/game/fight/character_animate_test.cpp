@@ -5,10 +5,12 @@
 #include "engine/anim/clip_player.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "fight_fixture.h"
 #include "game/art/fight_rig_layout.h"
+#include "game/fight/fight_layers.h"
 
 namespace fight_test {
 namespace {
@@ -206,6 +208,21 @@ TEST_F(AnimateTest, TheRagdollStopsTheAnimationAndLetsTheBodiesFall) {
   EXPECT_FALSE(a._rigidbodies[0]->isKinematic);
   EXPECT_FALSE(a.clipPlayer()->enabled());
   EXPECT_FALSE(enemy->GetAnimator()->enabled());
+}
+
+TEST_F(AnimateTest, TheLimbsMeetTheGroundButNeitherSidesHurtboxes) {
+  Duel();
+  const int ragdoll = game::FightLayers::RagdollLayer();
+  for (Character* c : {player, enemy}) {
+    const CharacterAnimate& a = Animate(c);
+    // The pelvis is the model itself; every limb under it lies on the ragdoll's layer.
+    for (size_t i = 1; i < a._rigidbodies.size(); ++i)
+      EXPECT_EQ(a._rigidbodies[i]->gameObject().layer(), ragdoll) << i;
+  }
+  for (const bool side : {true, false})
+    EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(
+        ragdoll, game::FightLayers::HurtboxLayer(side)));
+  EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(ragdoll, 0)) << "the ground";
 }
 
 TEST_F(AnimateTest, TheFallHandsEveryLimbToTheSimulationAndItsJointsHoldTheLimbsTogether) {
