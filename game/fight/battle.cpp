@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "game/fight/character.h"
 #include "game/fight/follower_late.h"
+#include "game/fight/time_line_setter.h"
 #include "game/frame/audio_manager.h"
 #include "game/frame/game_controller.h"
 #include "game/frame/wait_extension.h"
@@ -329,19 +330,10 @@ void Battle::ChangeActor(engine::PlayableDirector* playable, engine::Animator* p
                          engine::Animator* enemy, engine::GameObject* hit,
                          engine::GameObject* sleep, engine::GameObject* item) {
   if (playable == nullptr || playable->playableAsset == nullptr) return;
-  for (const engine::TimelineOutput& output : playable->playableAsset->outputs()) {
-    const std::string& stream = output.streamName;
-    if (stream == "Player") {
-      playable->SetGenericBinding(stream, player);
-    } else if (stream == "Enemy") {
-      playable->SetGenericBinding(stream, enemy);
-    } else if (stream == "Hit") {
-      playable->SetGenericBinding(stream, hit);
-    } else if (stream == "Sleep") {
-      playable->SetGenericBinding(stream, sleep);
-    } else if (stream == "Item" && item != nullptr) {
-      playable->SetGenericBinding(stream, item);
-    }
+  BindFightStreams(*playable, player, enemy, hit, sleep);
+  if (item != nullptr) {
+    for (const engine::TimelineOutput& output : playable->playableAsset->outputs())
+      if (output.streamName == "Item") playable->SetGenericBinding(output.streamName, item);
   }
   playable->Play();
 }

@@ -9,6 +9,11 @@
 
 namespace game {
 
+// Binds the four fighting streams of `playable`'s timeline to the given objects (the duel's own
+// binding adds its "Item" stream and plays it). Does nothing without a timeline.
+void BindFightStreams(engine::PlayableDirector& playable, engine::Animator* player,
+                      engine::Animator* enemy, engine::GameObject* hit, engine::GameObject* sleep);
+
 class TimeLineSetter : public engine::Behaviour<TimeLineSetter> {
  public:
   void ChangeActor(engine::PlayableDirector* playable, engine::Animator* player,
