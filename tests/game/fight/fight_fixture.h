@@ -103,21 +103,13 @@ class FightTest : public ::testing::Test {
 
   // A designer record holding the given parts (the records outlive the scenes).
   BodyData* Record(std::initializer_list<Slot> slots) {
-    auto body = std::make_unique<BodyData>();
-    for (const Slot& s : slots) {
-      game::PartsData data;
-      data.type = s.type;
-      data.animal = s.animal;
-      data.damage = s.damage;
-      data.health = s.health;
-      parts.push_back(std::make_unique<game::BodyPartsData>(data));
-      body->Slot(s.type) = parts.back().get();
-    }
-    records.push_back(std::move(body));
+    records.push_back(std::make_unique<BodyData>());
+    Fill(*records.back(), slots);
     return records.back().get();
   }
   // Writes the player's record as the laboratory would.
-  void Inject(std::initializer_list<Slot> slots) {
+  void Inject(std::initializer_list<Slot> slots) { Fill(*playerBody, slots); }
+  void Fill(BodyData& body, std::initializer_list<Slot> slots) {
     for (const Slot& s : slots) {
       game::PartsData data;
       data.type = s.type;
@@ -125,7 +117,7 @@ class FightTest : public ::testing::Test {
       data.damage = s.damage;
       data.health = s.health;
       parts.push_back(std::make_unique<game::BodyPartsData>(data));
-      playerBody->Slot(s.type) = parts.back().get();
+      body.Slot(s.type) = parts.back().get();
     }
   }
 
