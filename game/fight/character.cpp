@@ -241,6 +241,22 @@ void Character::AddHealth(int value) {
   currentHealth_ = defaultHealth;
 }
 
+void Character::SetWeapon(WeaponType) {}
+
+void Character::AddBodyPart(MutatedParts mutantType, const MutantData& mutatedData) {
+  _MutatedData.try_emplace(mutantType, mutatedData);
+}
+
+void Character::HideObjects(const std::vector<engine::Ref<engine::GameObject>>& objects) {
+  for (const auto& object : objects)
+    if (engine::GameObject* o = object.Get()) o->SetActive(false);
+}
+
+void Character::ShowObjects(const std::vector<engine::Ref<engine::GameObject>>& objects) {
+  for (const auto& object : objects)
+    if (engine::GameObject* o = object.Get()) o->SetActive(true);
+}
+
 void Character::ShowHealth() {
   if (engine::Text* label = _text.Get()) label->text = std::to_string(health);
 }

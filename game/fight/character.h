@@ -21,6 +21,7 @@
 // `_onStart` is raised when a finishing phase begins; the result goes to the frame's
 // GameController::Win or Lose once (its winEvent / loseEvent channels).
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -108,6 +109,11 @@ class Character : public engine::Behaviour<Character>,
   // The current blow's damage: the opponent's maximum, or the player's arm (0) or leg (1) range.
   void SetDamage(int indexType);
   void AddHealth(int value);
+  // Does nothing: a fighter carries the weapon of its body (GetWeaponType).
+  void SetWeapon(WeaponType weaponType);
+  // Registers an animal's part objects with this fighter; the first entry of an animal stays.
+  // The body keeps its own registry (BodyDataController::AddBodyPart); this one is not read.
+  void AddBodyPart(MutatedParts mutantType, const MutantData& mutatedData);
 
   // ---- Hits and death ----
   // A hurtbox's hit: the floating number, the zone's reaction, a praise on the opponent's head.
@@ -169,6 +175,9 @@ class Character : public engine::Behaviour<Character>,
   [[nodiscard]] engine::Animator* GetAnimator() const;
   [[nodiscard]] float GetDamage() const { return latestDamage; }
   [[nodiscard]] BodyDataController* bodyDataController() const;
+  [[nodiscard]] const std::map<MutatedParts, MutantData>& mutatedData() const {
+    return _MutatedData;
+  }
 
   // ---- Run-time values ----
   bool hasWeapon = false;
@@ -184,6 +193,11 @@ class Character : public engine::Behaviour<Character>,
   float latestDamage = 0.0f;
 
  private:
+  friend struct CharacterAccess;  // the tests' way to the object switches below
+
+  // Deactivate or activate every listed object; a destroyed one is skipped.
+  static void HideObjects(const std::vector<engine::Ref<engine::GameObject>>& objects);
+  static void ShowObjects(const std::vector<engine::Ref<engine::GameObject>>& objects);
   void TakeKeptBody(BodyDataController& kept);
   void CopyBody(const BodyDataController& kept);
   void TakeModel(engine::GameObject& bodyRoot);
@@ -202,6 +216,7 @@ class Character : public engine::Behaviour<Character>,
   engine::Ref<CharacterAnimate> _animation;
   engine::Ref<engine::Animator> _animator;
   std::vector<engine::Ref<engine::ParticleSystem>> _feverParticle;
+  std::map<MutatedParts, MutantData> _MutatedData;
   engine::CancellationTokenSource comboCancel_;
 };
 

@@ -9,6 +9,18 @@
 #include "game/body/body_part_animate.h"
 #include "fight_fixture.h"
 
+namespace game {
+// The fighter's private object switches, reached from the tests only.
+struct CharacterAccess {
+  static void Hide(const std::vector<engine::Ref<engine::GameObject>>& objects) {
+    Character::HideObjects(objects);
+  }
+  static void Show(const std::vector<engine::Ref<engine::GameObject>>& objects) {
+    Character::ShowObjects(objects);
+  }
+};
+}  // namespace game
+
 namespace fight_test {
 namespace {
 
@@ -506,6 +518,60 @@ TEST_F(FightTest, CheckDesignNamesAShortTable) {
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find("starPoint"), std::string::npos);
   EXPECT_NE(said.find("_bodyData"), std::string::npos);
+}
+
+TEST_F(FightTest, AFightersPartRegistryKeepsTheFirstEntryOfAnAnimalAndLeavesTheBodysAlone) {
+  Laboratory();
+  Fight();
+  BodyDataController* body = player->bodyDataController();
+  ASSERT_NE(body, nullptr);
+  const auto bodysRegistry = body->mutatedData();
+
+  game::MutantData first;
+  first._parts[0] = world().CreateObject("FirstHead");
+  game::MutantData second;
+  second._parts[0] = world().CreateObject("SecondHead");
+  player->AddBodyPart(M::SHARK, first);
+  player->AddBodyPart(M::SHARK, second);
+  player->AddBodyPart(M::BEAR, second);
+
+  const auto& registry = player->mutatedData();
+  ASSERT_EQ(registry.size(), 2u);
+  EXPECT_EQ(registry.at(M::SHARK)._parts[0].Get(), first._parts[0].Get()) << "the first stays";
+  EXPECT_EQ(registry.at(M::BEAR)._parts[0].Get(), second._parts[0].Get());
+  EXPECT_TRUE(enemy->mutatedData().empty()) << "each fighter has its own";
+  ASSERT_EQ(body->mutatedData().size(), bodysRegistry.size());
+  EXPECT_EQ(body->mutatedData().at(M::SHARK)._parts[0].Get(),
+            bodysRegistry.at(M::SHARK)._parts[0].Get());
+}
+
+TEST_F(FightTest, SetWeaponLeavesTheWeaponToTheBody) {
+  Laboratory(WeaponType::SPEAR);
+  Fight();
+  player->SetWeapon(WeaponType::HAMMER);
+  enemy->SetWeapon(WeaponType::SHIELD);
+  EXPECT_EQ(player->GetWeaponType(), WeaponType::SPEAR);
+  EXPECT_TRUE(player->hasWeapon);
+  EXPECT_EQ(enemy->GetWeaponType(), WeaponType::NONE);
+  EXPECT_FALSE(enemy->hasWeapon);
+}
+
+TEST_F(FightTest, TheObjectSwitchesTurnEveryListedObjectAndSkipADestroyedOne) {
+  GameObject* shown = world().CreateObject("Shown");
+  GameObject* hidden = world().CreateObject("Hidden");
+  hidden->SetActive(false);
+  GameObject* gone = world().CreateObject("Gone");
+  const std::vector<engine::Ref<GameObject>> objects = {shown, gone, hidden};
+  world().DestroyImmediate(gone);
+  ASSERT_EQ(objects[1].Get(), nullptr);
+
+  game::CharacterAccess::Hide(objects);
+  EXPECT_FALSE(shown->activeSelf());
+  EXPECT_FALSE(hidden->activeSelf());
+  game::CharacterAccess::Show(objects);
+  EXPECT_TRUE(shown->activeSelf());
+  EXPECT_TRUE(hidden->activeSelf());
+  game::CharacterAccess::Hide({});  // an empty list does nothing
 }
 
 }  // namespace
