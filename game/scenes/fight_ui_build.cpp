@@ -124,6 +124,10 @@ FightUi BuildFightUi(CanvasController& hud) {
   AddText(*AddElement(*ui.tapToStart, "Label", {0.5f, 0.35f}, {600, 100}), "Tap to start", 56);
 
   ui.versus = AddVersus(canvas);
+  // The banner's longer sequence would slide the fighters' own bars in; it holds them, and
+  // nothing of this interface serves as its icons, target points or overlay.
+  ui.versus->_playerHealth = ui.player.healthFill->gameObject().parentObject();
+  ui.versus->_enemyHealth = ui.enemy.healthFill->gameObject().parentObject();
   ui.tapTap = AddTapPhase(canvas, *ui.controls);
 
   ui.losePanel = AddStretched(canvas, "LosePanel");

@@ -18,7 +18,9 @@
 #include "engine/testing/harness.h"
 #include "engine/ui/ui_query.h"
 #include "game/fight/battle.h"
+#include "game/fight/character.h"
 #include "game/fight/level_management.h"
+#include "game/fight/vs_manager.h"
 #include "game/frame/dvr.h"
 #include "game/frame/game_controller.h"
 #include "game/scenes/scenes.h"
@@ -165,6 +167,19 @@ TEST_F(FightSceneTest, ASceneBuiltFromADamagedDesignStillHasEveryThemeAndEveryFi
   game::Battle* battle = game::Battle::Instance();
   ASSERT_NE(battle, nullptr);
   EXPECT_TRUE(battle->CheckDesign());
+}
+
+TEST_F(FightSceneTest, TheBannerHoldsEachFightersOwnHealthBar) {
+  Build(12);
+  const auto managers = world().FindObjectsByType<game::VSManager>(true);
+  ASSERT_EQ(managers.size(), 1u);
+  const game::VSManager& versus = *managers.front();
+  game::Battle* battle = game::Battle::Instance();
+  ASSERT_NE(battle, nullptr);
+  ASSERT_NE(versus._playerHealth.Get(), nullptr);
+  ASSERT_NE(versus._enemyHealth.Get(), nullptr);
+  EXPECT_TRUE(battle->_player->_image->transform().IsChildOf(versus._playerHealth->transform()));
+  EXPECT_TRUE(battle->_enemy->_image->transform().IsChildOf(versus._enemyHealth->transform()));
 }
 
 }  // namespace
