@@ -103,6 +103,9 @@ LevelManagement* BuildFightEnvironment(const std::vector<EnvironmentTheme>& them
   auto* level = root->AddComponent<LevelManagement>();
   level->_water = water;
   level->roads = {roadRenderer};
+  // The background request leaves the fighters on the road over an empty scene: the water goes
+  // here, and each theme's scenery below.
+  level->hideBackground = {waterObject};
   for (size_t t = 0; t < themes.size(); ++t) {
     const EnvironmentTheme& theme = themes[t];
     level->_waterColors.push_back(theme.water);
@@ -117,6 +120,7 @@ LevelManagement* BuildFightEnvironment(const std::vector<EnvironmentTheme>& them
     AddMesh(*scenery, SceneryMesh(theme.scenery, static_cast<int>(t)), material);
     scenery->SetActive(false);
     level->environment.push_back(scenery);
+    level->hideBackground.push_back(scenery);
   }
   return level;
 }

@@ -218,6 +218,16 @@ void BindStart(LevelManagement& level, const FightUi& ui, Character& player) {
   level._start.AddListener(start);
 }
 
+// The debug "remove UI" request hides what the fight shows of its state: the display (coins,
+// level, pick-up bar, pops, damage numbers), both health bars and the fever gauge. The rest of
+// the fight's canvas stays: the blow buttons and the start tap are how the player plays, and the
+// versus banner and the tap phase are objects the duel opens and finishes through.
+void BindRemoveUI(LevelManagement& level, const FightUi& ui, CanvasController& hud) {
+  level.hideUI = {&hud.gameObject(), ui.player.healthFill->gameObject().parentObject(),
+                  ui.enemy.healthFill->gameObject().parentObject(),
+                  ui.fever->gameObject().parentObject()};
+}
+
 // The frame's result channels: after a win the transition closes and leads back (the win
 // screen will stand before it); after a loss the lose panel shows.
 void BindResult(GameAssets& assets, GameController& controller, const FightUi& ui,
@@ -336,6 +346,7 @@ void BuildFightScene(GameAssets& assets, FightDesign design) {
   ui.tapTap->OnNoTap.AddListener(battle, &Battle::WithoutFatality);
   BindButtons(ui, *player);
   BindStart(*level, ui, *player);
+  BindRemoveUI(*level, ui, *hud);
   ui.startButton->onClick.AddListener(controller, &GameController::StartGame);
 
   controller->bar = AddPickUpBar(*hud);

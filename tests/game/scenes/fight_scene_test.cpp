@@ -40,6 +40,8 @@ class FightSceneTest : public ::testing::Test {
   // A fresh run: no world, no remote values read, the state the laboratory hands over.
   void Reset() {
     h.reset();
+    assets.core.test = false;
+    assets.core.removeUI = false;
     engine::RemoteConfig::Reset();
     game::DVR::Reset();
     engine::RenderSettings::Reset();
@@ -167,6 +169,44 @@ TEST_F(FightSceneTest, ASceneBuiltFromADamagedDesignStillHasEveryThemeAndEveryFi
   game::Battle* battle = game::Battle::Instance();
   ASSERT_NE(battle, nullptr);
   EXPECT_TRUE(battle->CheckDesign());
+}
+
+TEST_F(FightSceneTest, TheDebugRemoveUiHidesTheFightsDisplayAndTheDuelStillOpens) {
+  struct Case {
+    bool test;
+    bool removeUI;
+    bool hidden;
+  };
+  for (const Case c :
+       {Case{true, true, true}, Case{false, true, false}, Case{true, false, false}}) {
+    SCOPED_TRACE(testing::Message() << "test " << c.test << " removeUI " << c.removeUI);
+    Reset();
+    assets.core.test = c.test;
+    assets.core.removeUI = c.removeUI;
+    Build(0);  // a level without a run: the banner shows at once
+    for (const char* name : {"HUD", "Coins", "PlayerHealth", "EnemyHealth", "Fever"})
+      EXPECT_EQ(engine::FindUiObject(world(), name) == nullptr, c.hidden) << name;
+    // What the player plays with and the duel runs through stays.
+    EXPECT_NE(engine::FindUiObject(world(), "Controls/Punch"), nullptr);
+    ASSERT_NE(engine::FindUiObject(world(), "Versus/FightBanner"), nullptr);
+    h->Seconds(1.1f);
+    EXPECT_EQ(engine::FindUiObject(world(), "Versus/FightBanner"), nullptr) << "the duel opened";
+    EXPECT_TRUE(game::GameController::isPlaying());
+  }
+}
+
+TEST_F(FightSceneTest, TheBackgroundRequestLeavesTheFightersOnTheRoadOverAnEmptyScene) {
+  Build(10);
+  game::LevelManagement& l = level();
+  ASSERT_TRUE(l.environment[2]->activeSelf());
+  game::GameController::RemoveBackgroundAction.Raise();
+  for (const auto& scenery : l.environment) EXPECT_FALSE(scenery->activeSelf());
+  EXPECT_FALSE(l._water->gameObject().activeSelf());
+  ASSERT_NE(l.ActiveChecker(), nullptr) << "the road stays";
+  game::Battle* battle = game::Battle::Instance();
+  ASSERT_NE(battle, nullptr);
+  EXPECT_TRUE(battle->_player->gameObject().activeInHierarchy());
+  EXPECT_TRUE(battle->_enemy->gameObject().activeInHierarchy());
 }
 
 TEST_F(FightSceneTest, TheBannerHoldsEachFightersOwnHealthBar) {
