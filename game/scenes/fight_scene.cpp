@@ -55,6 +55,10 @@ namespace {
 // close enough that a full-grown fighter's blows reach the other's hurtboxes.
 constexpr float kDuelHalfGap = 1.0f;
 constexpr glm::vec3 kDuelCentre{0.0f, 1.6f, 0.0f};
+// The fighter that grabs a failed short-armed attack turns this far from its opponent toward
+// the camera (behind the road, at negative z), so the grab shows in three-quarter view
+// instead of being hidden behind the holder's own body.
+constexpr float kHoldTurnDegrees = 30.0f;
 
 glm::quat Yaw(float degrees) {
   return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
@@ -99,6 +103,7 @@ Character* AddFighter(const std::string& name, CharacterType type, float x, floa
   f._textFloating = ui.damage;
   f._canvas = hud;
   f.layerAttack = engine::LayerMask(FightLayers::StrikeMask(type != CharacterType::Enemy));
+  f.shortHandRotate = {0.0f, yaw + std::copysign(kHoldTurnDegrees, yaw), 0.0f};
   Character* made = CreateFighter(fighter);
   engine::GameObject& object = made->gameObject();
   made->_hit = AddBurst(object, "HeadHitFx", {0.0f, 1.45f, 0.0f}, {1.0f, 0.3f, 0.2f, 1.0f});

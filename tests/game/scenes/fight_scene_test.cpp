@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
@@ -220,6 +221,34 @@ TEST_F(FightSceneTest, TheBannerHoldsEachFightersOwnHealthBar) {
   ASSERT_NE(versus._enemyHealth.Get(), nullptr);
   EXPECT_TRUE(battle->_player->_image->transform().IsChildOf(versus._playerHealth->transform()));
   EXPECT_TRUE(battle->_enemy->_image->transform().IsChildOf(versus._enemyHealth->transform()));
+}
+
+// Horizontal direction from `from` to `to`.
+glm::vec3 Toward(const glm::vec3& from, const glm::vec3& to) {
+  glm::vec3 d = to - from;
+  d.y = 0.0f;
+  return glm::normalize(d);
+}
+
+TEST_F(FightSceneTest, TheShortHandHolderTurnsTowardTheCameraStillFacingItsOpponent) {
+  Build(12);  // a level with a run: nothing moves the fighters before the start tap
+  game::Battle* battle = game::Battle::Instance();
+  ASSERT_NE(battle, nullptr);
+  const engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  game::Character* fighters[] = {battle->_player.Get(), battle->_enemy.Get()};
+  for (int i = 0; i < 2; ++i) {
+    game::Character& holder = *fighters[i];
+    const game::Character& other = *fighters[1 - i];
+    SCOPED_TRACE(holder.gameObject().name());
+    holder.HoldWithHand();
+    h->Seconds(1.1f);
+    const glm::vec3 at = holder.transform().position();
+    const glm::vec3 forward = holder.transform().rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+    EXPECT_GT(glm::dot(forward, Toward(at, other.transform().position())), 0.8f);
+    // Straight at the opponent would give about 0.13 here; a turn away from the camera, less.
+    EXPECT_GT(glm::dot(forward, Toward(at, camera->transform().position())), 0.5f);
+  }
 }
 
 }  // namespace
