@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
 
 namespace engine {
 
@@ -270,6 +273,28 @@ std::vector<PlacedGlyph> LayoutText(const std::vector<TextRun>& runs, const Rect
     top -= line.size * def.lineHeight * def.lineSpacing;
   }
   return out;
+}
+
+std::vector<LabelPass> OutlinePasses(const glm::vec4& outline, float outlineWidth) {
+  std::vector<LabelPass> passes;
+  if (outlineWidth > 0.0f && outline.w > 0.0f) {
+    constexpr int kAround = 12;
+    for (int i = 0; i < kAround; ++i) {
+      const float angle = glm::two_pi<float>() * static_cast<float>(i) / kAround;
+      passes.push_back({outlineWidth * glm::vec2(std::cos(angle), std::sin(angle)), outline});
+    }
+  }
+  passes.push_back({glm::vec2(0.0f), glm::vec4(1.0f), true});
+  return passes;
+}
+
+float FitOneLine(std::u32string_view text, const Rect& rect, bool bold, const GlyphAdvance& advance,
+                 float heightShare) {
+  if (text.empty() || rect.width() <= 0.0f || rect.height() <= 0.0f) return 0.0f;
+  const float size = rect.height() * heightShare;
+  float width = 0.0f;
+  for (char32_t c : text) width += advance(c, size, bold);
+  return width > rect.width() ? size * rect.width() / width : size;
 }
 
 }  // namespace engine

@@ -62,4 +62,22 @@ struct TextLayoutDef {
                                                   const Rect& rect, const TextLayoutDef& def,
                                                   const GlyphAdvance& advance);
 
+// One copy of a label's glyphs: an outline is the label drawn around its face, in the
+// outline's colour, before the face itself.
+struct LabelPass {
+  glm::vec2 offset{0.0f};  // local units
+  glm::vec4 color{1.0f};   // the outline's colour; unused for the face
+  bool face = false;       // the label's own colours (rich-text colours apply)
+};
+
+// The passes of a label with `outlineWidth` local units of `outline` around its glyphs: twelve
+// copies on a circle of that radius, then the face. The face alone for no (or a clear) outline.
+[[nodiscard]] std::vector<LabelPass> OutlinePasses(const glm::vec4& outline, float outlineWidth);
+
+// The font size at which `text` fills `rect` on one line: `heightShare` of the rectangle's
+// height, or smaller when the line would be wider than the rectangle. Zero for empty text or
+// an empty rectangle.
+[[nodiscard]] float FitOneLine(std::u32string_view text, const Rect& rect, bool bold,
+                               const GlyphAdvance& advance, float heightShare = 0.8f);
+
 }  // namespace engine

@@ -14,12 +14,24 @@
 
 namespace engine {
 
+// Word art a sprite may carry: the backend writes it over the sprite's picture, centred, on one
+// line and as large as fits. A captioned sprite whose texture is not registered shows the
+// caption alone, so word pops need no picture.
+struct SpriteCaption {
+  std::string text;  // empty: no caption
+  glm::vec4 color{1.0f};
+  glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+  float outlineWidth = 0.0f;  // canvas units around each glyph; 0: none
+  bool bold = true;
+};
+
 struct Sprite {
   std::string name;
   glm::vec2 size{0.0f};                  // pixels
   float pixelsPerUnit = 100.0f;          // 100 means one sprite pixel is one canvas unit
   std::string textureName;               // empty: the sprite is a plain rectangle
   glm::vec4 uv{0.0f, 0.0f, 1.0f, 1.0f};  // xMin, yMin, xMax, yMax inside the texture
+  SpriteCaption caption{};               // no text: none
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;

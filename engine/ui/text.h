@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <glm/glm.hpp>
+
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -29,6 +31,8 @@ struct TextFields {
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool richText = true;
   float lineSpacing = 1.0f;
+  glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+  float outlineWidth = 0.0f;  // canvas units around each glyph; 0: no outline
 };
 
 class Text : public Behaviour<Text, Graphic>, public TextFields {

@@ -25,6 +25,7 @@
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/world.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
@@ -142,7 +143,9 @@ FightCameras AddCameras() {
 
   FightCameras cameras;
   engine::GameObject* fight = w.CreateObject("FightCamera");
-  fight->transform().SetPosition({0.0f, 2.6f, -7.5f});
+  // Far and high enough that both fighters, the tallest opponent too, stand whole between the
+  // bars at the top and the blow buttons at the bottom of a portrait screen.
+  fight->transform().SetPosition({0.0f, 3.2f, -10.5f});
   auto* shot = fight->AddComponent<engine::VirtualCamera>();
   shot->lookAt = centre;
   shot->noise.profile = std::make_shared<engine::NoiseProfile>(engine::NoiseProfile::Shake());
@@ -151,12 +154,28 @@ FightCameras AddCameras() {
   cameras.shake->runtimeAnimatorController = ShakeController();
 
   cameras.startCamera = w.CreateObject("StartCamera");
-  cameras.startCamera->transform().SetPosition({-3.2f, 2.0f, -3.6f});
+  cameras.startCamera->transform().SetPosition({-5.0f, 3.1f, -6.2f});
   auto* close = cameras.startCamera->AddComponent<engine::VirtualCamera>();
   close->priority = 20;
   close->lookAt = centre;
   cameras.startCamera->SetActive(false);
   return cameras;
+}
+
+// A warm key light from above the camera's left shoulder and a cool, weaker fill from the
+// other side, so the fighters' colours read against the sky and the sea.
+void AddLights() {
+  engine::World& w = engine::World::Current();
+  engine::GameObject* sun = w.CreateObject("Key Light");
+  sun->transform().SetEulerAngles({40.0f, 25.0f, 0.0f});
+  auto* key = sun->AddComponent<engine::Light>();
+  key->color = {1.0f, 0.95f, 0.85f, 1.0f};
+  key->intensity = 1.15f;
+  engine::GameObject* sky = w.CreateObject("Fill Light");
+  sky->transform().SetEulerAngles({25.0f, -130.0f, 0.0f});
+  auto* fill = sky->AddComponent<engine::Light>();
+  fill->color = {0.75f, 0.85f, 1.0f, 1.0f};
+  fill->intensity = 0.45f;
 }
 
 // The eleven finishing timelines, each driving the duel's signal receiver through its "Battle"
@@ -289,6 +308,7 @@ void BuildFightScene(GameAssets& assets, FightDesign design) {
   FightLayers::Define();
   engine::RenderSettings::SetSkybox(assets.sky);
   const FightCameras cameras = AddCameras();
+  AddLights();
 
   auto* controller = w.CreateObject("GameController")->AddComponent<GameController>();
   controller->_sceneType = SceneType::FIGHT;

@@ -83,10 +83,15 @@ TapTap* AddTapPhase(engine::GameObject& canvas, engine::GameObject& controls) {
   auto* bar = phase->AddComponent<engine::ProgressBar>();
   bar->fill = AddFill(*meter, "Fill", {1.0f, 0.8f, 0.1f, 1.0f}, 0);
 
-  engine::GameObject* prompt = AddElement(*phase, "Prompt", {0.5f, 0.4f}, {360, 360});
-  AddImage(*AddStretched(*prompt, "Glow"), {1.0f, 1.0f, 1.0f, 0.9f})->raycastTarget = false;
-  engine::GameObject* hand = AddElement(*prompt, "Hand", {0.5f, 0.5f}, {220, 220});
-  AddText(*hand, "TAP!", 72);
+  // A warm badge whose glow breathes while the word on it throbs (the tap phase's loops).
+  engine::GameObject* prompt = AddElement(*phase, "Prompt", {0.5f, 0.4f}, {320, 320});
+  engine::Image* glow = AddImage(*AddStretched(*prompt, "Glow"), glm::vec4(1.0f));
+  glow->sprite = BadgeSprite("TapBadge", {1.0f, 0.55f, 0.12f, 1.0f});
+  glow->raycastTarget = false;
+  engine::GameObject* hand = AddElement(*prompt, "Hand", {0.5f, 0.5f}, {260, 140});
+  engine::Text* word = AddText(*hand, "<b>TAP!</b>", 84);
+  word->outlineColor = {0.35f, 0.1f, 0.0f, 1.0f};
+  word->outlineWidth = 5.0f;
   prompt->SetActive(false);
 
   auto* tap = phase->AddComponent<TapTap>();

@@ -1,12 +1,15 @@
 #include "game/scenes/hud_builder.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/anim/clip.h"
+#include "engine/backend/sprite_textures.h"
 #include "engine/core/world.h"
+#include "engine/render/texture.h"
 #include "engine/tween/curve.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/sprite.h"
@@ -28,6 +31,19 @@ engine::SpriteRef Sprite(const std::string& name, glm::vec2 size) {
   s.name = name;
   s.size = size;
   s.textureName = name;
+  return engine::World::Current().Service<engine::SpriteAtlas>().Add(std::move(s));
+}
+
+// A word pop: its sprite is the word itself, bold and outlined in the night colour.
+engine::SpriteRef Word(const std::string& name, glm::vec2 size, const std::string& word,
+                       glm::vec4 color) {
+  engine::Sprite s;
+  s.name = name;
+  s.size = size;
+  s.caption.text = word;
+  s.caption.color = color;
+  s.caption.outlineColor = kNight;
+  s.caption.outlineWidth = 7.0f;
   return engine::World::Current().Service<engine::SpriteAtlas>().Add(std::move(s));
 }
 
@@ -90,18 +106,27 @@ engine::Animator* AddPopAnimator(engine::GameObject& element,
 // The combat pops: the praise words in the order they come, then the fixed ones.
 void AddPops(engine::GameObject& canvas, CanvasController& hud) {
   engine::GameObject* pop = AddElement(canvas, "Pop", {0.5f, 0.7f}, {420, 140});
-  engine::Image* image = AddImage(*pop, {1.0f, 0.9f, 0.2f, 1.0f});
+  // White, so each word keeps its own colours.
+  engine::Image* image = AddImage(*pop, glm::vec4(1.0f));
   image->raycastTarget = false;
   // The pop's clip scales it in and out; at rest it is not seen.
   pop->transform().SetLocalScale(glm::vec3(0.0f));
   hud._textImage = image;
   hud._textAnimation = AddPopAnimator(*pop, PopController("Pop", "", CombatPopClip()));
-  for (const char* word :
-       {"Praise_Nice", "Praise_Great", "Praise_Awesome", "Praise_Super", "Praise_Wow"})
-    hud._texts.push_back(Sprite(word, {420, 140}));
-  hud._dodge = Sprite("Pop_Dodge", {380, 130});
-  hud._missed = Sprite("Pop_Missed", {380, 130});
-  hud._fatality = Sprite("Pop_Fatality", {520, 160});
+  struct Praise {
+    const char* name;
+    const char* word;
+    glm::vec4 color;
+  };
+  for (const Praise& p : {Praise{"Praise_Nice", "NICE!", {0.45f, 1.0f, 0.3f, 1.0f}},
+                          Praise{"Praise_Great", "GREAT!", {1.0f, 0.62f, 0.1f, 1.0f}},
+                          Praise{"Praise_Awesome", "AWESOME!", {1.0f, 0.4f, 0.75f, 1.0f}},
+                          Praise{"Praise_Super", "SUPER!", {0.25f, 0.85f, 1.0f, 1.0f}},
+                          Praise{"Praise_Wow", "WOW!", {1.0f, 0.9f, 0.15f, 1.0f}}})
+    hud._texts.push_back(Word(p.name, {420, 140}, p.word, p.color));
+  hud._dodge = Word("Pop_Dodge", {380, 130}, "DODGE!", {0.5f, 0.85f, 1.0f, 1.0f});
+  hud._missed = Word("Pop_Missed", {380, 130}, "MISSED!", {0.88f, 0.88f, 0.95f, 1.0f});
+  hud._fatality = Word("Pop_Fatality", {520, 160}, "FATALITY!", {1.0f, 0.22f, 0.15f, 1.0f});
 }
 
 // The markers' pop overshoots a little and settles.
@@ -135,9 +160,39 @@ CanvasController* AddHeadsUpDisplay() {
   return hud;
 }
 
+engine::SpriteRef BadgeSprite(const std::string& name, glm::vec4 color) {
+  engine::World& w = engine::World::Current();
+  if (engine::SpriteRef known = w.Service<engine::SpriteAtlas>().Find(name)) return known;
+  // A disc with a white rim, fading out into a soft halo past the rim.
+  constexpr int kPixels = 128;
+  constexpr float kDisc = 0.78f, kRim = 0.86f;  // of the radius
+  auto texture = std::make_shared<engine::Texture>(kPixels, kPixels, name);
+  for (int y = 0; y < kPixels; ++y) {
+    for (int x = 0; x < kPixels; ++x) {
+      const glm::vec2 p = (glm::vec2(x, y) + 0.5f) / (0.5f * kPixels) - 1.0f;
+      const float r = glm::length(p);
+      if (r >= 1.0f) continue;
+      glm::vec4 c = color;
+      if (r > kRim) {
+        c.w *= 0.5f * (1.0f - (r - kRim) / (1.0f - kRim));
+      } else if (r > kDisc) {
+        c = glm::vec4(1.0f);
+      } else {
+        // A little lighter towards the top, like a sweet.
+        c = glm::vec4(glm::mix(glm::vec3(color), glm::vec3(1.0f), 0.25f * std::max(p.y, 0.0f)),
+                      color.w);
+      }
+      texture->SetPixel(x, y, c);
+    }
+  }
+  texture->Apply();
+  w.Service<engine::SpriteTextures>().Register(name, std::move(texture));
+  return Sprite(name, {kPixels, kPixels});
+}
+
 engine::GameObject* AddPickUpBar(CanvasController& hud) {
   engine::GameObject* bar =
-      AddElement(hud.gameObject(), "PickUpBar", {0.5f, 1}, {440, 36}, {0, -130});
+      AddElement(hud.gameObject(), "PickUpBar", {0.5f, 1}, {440, 36}, {0, -340});
   AddImage(*bar, {1.0f, 1.0f, 1.0f, 0.3f})->raycastTarget = false;
   engine::GameObject* fill = AddStretched(*bar, "PickUpFill");
   engine::Image* fillImage = AddImage(*fill, {0.2f, 1.0f, 0.45f, 1.0f});
@@ -195,6 +250,9 @@ TextFloating* AddDamageNumber(CanvasController& hud, const std::string& name) {
   engine::GameObject* number = AddElement(hud.gameObject(), name, {0.5f, 0.5f}, {200, 80});
   engine::GameObject* value = AddStretched(*number, "Value");
   engine::Text* label = AddText(*value, "", 56);
+  // Bold on a dark rim, so the number reads over sky, sea and fighters alike.
+  label->outlineColor = kNight;
+  label->outlineWidth = 4.0f;
   value->transform().SetLocalScale(glm::vec3(0.0f));
   auto* floating = number->AddComponent<TextFloating>();
   floating->_text = label;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/sprite.h"
 #include "game/presentation/canvas_controller.h"
 #include "game/presentation/coin_rotator.h"
 #include "game/presentation/coin_system.h"
@@ -14,9 +15,11 @@
 
 namespace game::scenes {
 
-// The runner's pick-up bar under the level number, with its two markers; returns the bar's
-// frame (the game controller hides it on boss levels).
+// The runner's pick-up bar, clear of the fighters' health and fever bars, with its two markers;
+// returns the bar's frame (the game controller hides it on boss levels).
 engine::GameObject* AddPickUpBar(CanvasController& hud);
+// A round badge of `color` with a white rim and a soft halo, painted once under `name`.
+engine::SpriteRef BadgeSprite(const std::string& name, glm::vec4 color);
 // The end-of-level reward keeper (data/coins.json) and the pool of coins that fly to the
 // display's coin icon.
 CoinsManager* AddCoinRewards(CanvasController& hud);

@@ -192,62 +192,107 @@ void UiRenderer::AddImage(World& world, const UiDrawItem& item, TextureCache& te
   const bool worldSpace = item.canvas->renderMode == RenderMode::WorldSpace;
   glm::vec4 uv{0.0f, 0.0f, 1.0f, 1.0f};
   std::shared_ptr<Texture> texture;
+  const SpriteCaption* caption = nullptr;
   if (image != nullptr && image->sprite) {
     uv = image->sprite->uv;
     if (const auto* sprites = world.TryService<SpriteTextures>())
       texture = sprites->Find(image->sprite->textureName);
+    if (!popMask && !image->sprite->caption.text.empty()) caption = &image->sprite->caption;
   }
   glm::vec4 color = item.color;
   if (const auto& m = item.material.material) {
     color *= m->color();
     if (!texture) texture = m->mainTexture();
   }
-  const GLuint id = textures.Sample(texture);
-  Begin({id, id != 0 ? Mode::Texture : Mode::Color, item.material.stencil, worldSpace});
-  // The shape that undoes a mask's stencil is the same shape, whatever its fill.
-  const std::vector<UiVertex> triangles =
-      image != nullptr && !popMask
-          ? ImageTriangles(item.rect, uv, image->type, image->fillMethod, image->fillOrigin,
-                           image->fillClockwise, image->fillAmount())
-          : ImageTriangles(item.rect, uv, ImageType::Simple, FillMethod::Horizontal, 0, true, 1.0f);
-  for (const UiVertex& v : triangles) Vertex(item.matrix, v.position, v.uv, color);
+  // Word art without a picture is the caption alone, unless the shape writes a mask's stencil.
+  const bool shape = texture || caption == nullptr || item.material.stencil.pass != StencilOp::Keep;
+  if (shape) {
+    const GLuint id = textures.Sample(texture);
+    Begin({id, id != 0 ? Mode::Texture : Mode::Color, item.material.stencil, worldSpace});
+    // The shape that undoes a mask's stencil is the same shape, whatever its fill.
+    const std::vector<UiVertex> triangles =
+        image != nullptr && !popMask
+            ? ImageTriangles(item.rect, uv, image->type, image->fillMethod, image->fillOrigin,
+                             image->fillClockwise, image->fillAmount())
+            : ImageTriangles(item.rect, uv, ImageType::Simple, FillMethod::Horizontal, 0, true,
+                             1.0f);
+    for (const UiVertex& v : triangles) Vertex(item.matrix, v.position, v.uv, color);
+  }
+  if (caption != nullptr) AddCaption(item, *caption);
+}
+
+float UiRenderer::PixelsPerUnit(const UiDrawItem& item) const {
+  const bool worldSpace = item.canvas->renderMode == RenderMode::WorldSpace;
+  return ScaleOf(item.matrix) * (worldSpace ? 1.0f : pixelsPerScreenUnit_);
+}
+
+GlyphAdvance UiRenderer::AdvanceAt(float pixelsPerUnit) {
+  return [this, pixelsPerUnit](char32_t code, float size, bool bold) {
+    const int px = GlyphPixels(size, pixelsPerUnit);
+    return atlas_.Get(code, px, bold).advance * size / static_cast<float>(px);
+  };
+}
+
+int UiRenderer::GlyphPixels(float size, float pixelsPerUnit) {
+  return std::max(4, static_cast<int>(std::lround(size * pixelsPerUnit)));
+}
+
+void UiRenderer::AddCaption(const UiDrawItem& item, const SpriteCaption& caption) {
+  if (atlas_.texture() == 0) return;
+  const float pixels = PixelsPerUnit(item);
+  // The outline stays inside the sprite's rectangle.
+  Rect inner = item.rect;
+  inner.min += glm::vec2(caption.outlineWidth);
+  inner.size -= glm::vec2(2.0f * caption.outlineWidth);
+  std::vector<TextRun> runs = ParseRichText(caption.text, 1.0f, false);
+  const float size = FitOneLine(runs.front().text, inner, caption.bold, AdvanceAt(pixels));
+  if (size <= 0.0f) return;
+  runs.front().size = size;
+  runs.front().bold = caption.bold;
+  TextLayoutDef def;
+  def.alignment = TextAnchor::MiddleCenter;
+  def.wrap = false;
+  AddGlyphs(item, runs, inner, def, caption.color * item.color,
+            OutlinePasses(caption.outlineColor, caption.outlineWidth));
 }
 
 void UiRenderer::AddText(const UiDrawItem& item) {
   const auto& label = static_cast<const Text&>(*item.graphic);
   if (label.text.empty() || atlas_.texture() == 0) return;
-  const bool worldSpace = item.canvas->renderMode == RenderMode::WorldSpace;
-  // Glyphs are rasterised at the size they cover on the target, so they stay sharp.
-  const float pixels = ScaleOf(item.matrix) * (worldSpace ? 1.0f : pixelsPerScreenUnit_);
-  const auto toPixels = [pixels](float size) {
-    return std::max(4, static_cast<int>(std::lround(size * pixels)));
-  };
-  const GlyphAdvance advance = [&](char32_t code, float size, bool bold) {
-    return atlas_.Get(code, toPixels(size), bold).advance * size /
-           static_cast<float>(toPixels(size));
-  };
   TextLayoutDef def;
   def.alignment = label.alignment;
   def.lineSpacing = label.lineSpacing;
-  const auto placed =
-      LayoutText(ParseRichText(label.text, static_cast<float>(label.fontSize), label.richText),
-                 item.rect, def, advance);
+  AddGlyphs(item, ParseRichText(label.text, static_cast<float>(label.fontSize), label.richText),
+            item.rect, def, item.color, OutlinePasses(label.outlineColor, label.outlineWidth));
+}
+
+void UiRenderer::AddGlyphs(const UiDrawItem& item, const std::vector<TextRun>& runs,
+                           const Rect& rect, const TextLayoutDef& def, const glm::vec4& face,
+                           const std::vector<LabelPass>& passes) {
+  const bool worldSpace = item.canvas->renderMode == RenderMode::WorldSpace;
+  // Glyphs are rasterised at the size they cover on the target, so they stay sharp.
+  const float pixels = PixelsPerUnit(item);
+  const auto placed = LayoutText(runs, rect, def, AdvanceAt(pixels));
   Begin({atlas_.texture(), Mode::Glyphs, item.material.stencil, worldSpace});
-  for (const PlacedGlyph& g : placed) {
-    const int px = toPixels(g.size);
-    const AtlasGlyph& a = atlas_.Get(g.code, px, g.bold);
-    if (!a.drawn) continue;
-    const float unit = g.size / static_cast<float>(px);  // local units per glyph pixel
-    const glm::vec2 lo = g.baseline + a.offset * unit;
-    const glm::vec2 hi = lo + a.size * unit;
-    glm::vec4 color = g.hasColor ? g.color : item.color;
-    if (g.hasColor) color.w *= item.color.w;
-    // Italics lean the glyph's top to the right.
-    const float lean = g.italic ? 0.2f : 0.0f;
-    const auto at = [&](glm::vec2 p) { return p + glm::vec2(lean * (p.y - g.baseline.y), 0.0f); };
-    const glm::vec2 corners[4] = {at(lo), at({hi.x, lo.y}), at(hi), at({lo.x, hi.y})};
-    const glm::vec2 uvs[4] = {a.uvMin, {a.uvMax.x, a.uvMin.y}, a.uvMax, {a.uvMin.x, a.uvMax.y}};
-    for (int k : {0, 1, 2, 0, 2, 3}) Vertex(item.matrix, corners[k], uvs[k], color);
+  for (const LabelPass& pass : passes) {
+    for (const PlacedGlyph& g : placed) {
+      const int px = GlyphPixels(g.size, pixels);
+      const AtlasGlyph& a = atlas_.Get(g.code, px, g.bold);
+      if (!a.drawn) continue;
+      const float unit = g.size / static_cast<float>(px);  // local units per glyph pixel
+      const glm::vec2 lo = g.baseline + pass.offset + a.offset * unit;
+      const glm::vec2 hi = lo + a.size * unit;
+      glm::vec4 color = pass.color;
+      if (pass.face) color = g.hasColor ? g.color : face;
+      color.w *= pass.face && !g.hasColor ? 1.0f : face.w;
+      // Italics lean the glyph's top to the right.
+      const float lean = g.italic ? 0.2f : 0.0f;
+      const float foot = g.baseline.y + pass.offset.y;
+      const auto at = [&](glm::vec2 p) { return p + glm::vec2(lean * (p.y - foot), 0.0f); };
+      const glm::vec2 corners[4] = {at(lo), at({hi.x, lo.y}), at(hi), at({lo.x, hi.y})};
+      const glm::vec2 uvs[4] = {a.uvMin, {a.uvMax.x, a.uvMin.y}, a.uvMax, {a.uvMin.x, a.uvMax.y}};
+      for (int k : {0, 1, 2, 0, 2, 3}) Vertex(item.matrix, corners[k], uvs[k], color);
+    }
   }
 }
 

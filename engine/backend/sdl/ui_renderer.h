@@ -11,7 +11,9 @@
 #include "engine/backend/sdl/gl_util.h"
 #include "engine/backend/sdl/glyph_atlas.h"
 #include "engine/backend/sdl/gpu_cache.h"
+#include "engine/backend/text_layout.h"
 #include "engine/core/world.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/ui_draw_list.h"
 
 namespace engine::backend {
@@ -41,6 +43,16 @@ class UiRenderer {
   void AddGraphic(World& world, const UiDrawItem& item, TextureCache& textures);
   void AddImage(World& world, const UiDrawItem& item, TextureCache& textures, bool popMask);
   void AddText(const UiDrawItem& item);
+  void AddCaption(const UiDrawItem& item, const SpriteCaption& caption);
+  // Lays the runs out in `rect` and draws them once per pass; `face` is the label's colour.
+  void AddGlyphs(const UiDrawItem& item, const std::vector<TextRun>& runs, const Rect& rect,
+                 const TextLayoutDef& def, const glm::vec4& face,
+                 const std::vector<LabelPass>& passes);
+  // Target pixels per local unit of the item's element.
+  [[nodiscard]] float PixelsPerUnit(const UiDrawItem& item) const;
+  // Glyph advances in local units, measured on the atlas at the size they are drawn.
+  [[nodiscard]] GlyphAdvance AdvanceAt(float pixelsPerUnit);
+  [[nodiscard]] static int GlyphPixels(float size, float pixelsPerUnit);
   void Begin(const Batch& batch);
   void Vertex(const glm::mat4& matrix, glm::vec2 p, glm::vec2 uv, const glm::vec4& color);
   void Flush();

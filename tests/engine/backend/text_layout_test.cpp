@@ -101,5 +101,58 @@ TEST(TextLayoutTest, AlignmentPlacesTheBlockInsideTheRectangle) {
   }
 }
 
+TEST(TextLayoutTest, AnOutlineIsTheGlyphsDrawnAroundTheFaceBeforeIt) {
+  const glm::vec4 night{0.1f, 0.0f, 0.2f, 1.0f};
+  struct Case {
+    glm::vec4 outline;
+    float width;
+    size_t around;
+  } cases[] = {{night, 0.0f, 0}, {night, -2.0f, 0}, {{0, 0, 0, 0}, 4.0f, 0}, {night, 4.0f, 12}};
+  for (const Case& c : cases) {
+    const std::vector<LabelPass> passes = OutlinePasses(c.outline, c.width);
+    ASSERT_EQ(passes.size(), c.around + 1) << c.width;
+    EXPECT_TRUE(passes.back().face) << "the face goes last, over its outline";
+    EXPECT_EQ(passes.back().offset, glm::vec2(0.0f));
+    glm::vec2 sum{0.0f};
+    for (size_t i = 0; i < c.around; ++i) {
+      EXPECT_FALSE(passes[i].face);
+      EXPECT_EQ(passes[i].color, c.outline);
+      EXPECT_NEAR(glm::length(passes[i].offset), c.width, 1e-4f);
+      sum += passes[i].offset;
+    }
+    EXPECT_NEAR(glm::length(sum), 0.0f, 1e-4f) << "the outline is even all round";
+  }
+}
+
+TEST(TextLayoutTest, AOneLineCaptionFillsItsRectangleAsFarAsItFits) {
+  const Rect rect{{-200, -50}, {400, 100}};
+  struct Case {
+    std::u32string text;
+    float size;
+  } cases[] = {
+      {U"WOW!", 80.0f},                     // 4 bold glyphs at 80: 192 wide, the height decides
+      {U"FATALITY!", 400.0f / (9 * 0.6f)},  // 9 glyphs would be 432 wide at 80: the width decides
+      {U"", 0.0f},
+  };
+  for (const Case& c : cases) {
+    const float size = FitOneLine(c.text, rect, true, FixedAdvance);
+    EXPECT_NEAR(size, c.size, 1e-3f) << c.text.size();
+    if (size == 0.0f) continue;
+    // Laid out at that size, the caption stays on one line inside the rectangle.
+    TextRun run;
+    run.text = c.text;
+    run.size = size;
+    run.bold = true;
+    TextLayoutDef def;
+    def.alignment = TextAnchor::MiddleCenter;
+    const auto placed = LayoutText({run}, rect, def, FixedAdvance);
+    ASSERT_EQ(placed.size(), c.text.size());
+    EXPECT_GE(placed.front().baseline.x, rect.min.x - 1e-3f);
+    EXPECT_LE(placed.back().baseline.x + size * 0.6f, rect.max().x + 1e-3f);
+    EXPECT_FLOAT_EQ(placed.front().baseline.y, placed.back().baseline.y);
+  }
+  EXPECT_EQ(FitOneLine(U"NICE!", Rect{{0, 0}, {0, 100}}, true, FixedAdvance), 0.0f);
+}
+
 }  // namespace
 }  // namespace engine

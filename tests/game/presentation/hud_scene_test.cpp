@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
+#include "engine/backend/sprite_textures.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_draw_list.h"
 #include "engine/ui/ui_query.h"
 #include "game/frame/game_controller.h"
 #include "game/presentation/coin_data.h"
@@ -33,8 +38,24 @@ class HudSceneTest : public presentation_test::Fixture {
     return engine::ReadUiText(world(), name).value_or("(missing)");
   }
 
+  // Where the named graphic covers the screen this frame, as it is drawn.
+  [[nodiscard]] std::optional<engine::Rect> ScreenRect(const std::string& name) {
+    for (const engine::UiDrawItem& item : engine::CollectUiDrawList(world())) {
+      if (item.graphic->name() != name) continue;
+      const glm::vec4 lo = item.matrix * glm::vec4(item.rect.min, 0.0f, 1.0f);
+      const glm::vec4 hi = item.matrix * glm::vec4(item.rect.max(), 0.0f, 1.0f);
+      const glm::vec2 a = glm::min(glm::vec2(lo), glm::vec2(hi));
+      return engine::Rect{a, glm::abs(glm::vec2(hi) - glm::vec2(lo))};
+    }
+    return std::nullopt;
+  }
+
   game::scenes::GameAssets assets;
 };
+
+[[nodiscard]] bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+}
 
 TEST_F(HudSceneTest, TheFightShowsBalanceAndLevelAndCarriesTheRunsCoinsUntilSaved) {
   Open("Fight", 10, 300);
@@ -64,6 +85,68 @@ TEST_F(HudSceneTest, ThePickUpBarsMarkersFollowItsFill) {
   Seconds(0.6f);
   EXPECT_NE(engine::FindUiObject(world(), "MedMarker"), nullptr);
   EXPECT_NE(engine::FindUiObject(world(), "BigMarker"), nullptr);
+}
+
+TEST_F(HudSceneTest, ThePickUpBarAndItsMarkersStayClearOfTheFightersBars) {
+  Open("Fight", 5);
+  game::CanvasController::Instance()->PickUpProgress(1.0f);
+  Seconds(0.6f);
+  for (const char* piece : {"PickUpBar", "MedMarker", "BigMarker"}) {
+    const std::optional<engine::Rect> shown = ScreenRect(piece);
+    ASSERT_TRUE(shown.has_value()) << piece;
+    EXPECT_GE(shown->min.y, 0.0f) << piece;
+    for (const char* bar : {"PlayerHealth", "EnemyHealth", "Fever"}) {
+      const std::optional<engine::Rect> other = ScreenRect(bar);
+      ASSERT_TRUE(other.has_value()) << bar;
+      EXPECT_FALSE(Overlap(*shown, *other)) << piece << " covers " << bar;
+    }
+  }
+}
+
+TEST_F(HudSceneTest, ThePopsAreOutlinedWordsWithNoPictureBehindThem) {
+  Open("Fight", 2);
+  game::CanvasController* hud = game::CanvasController::Instance();
+  const auto& textures = world().Service<engine::SpriteTextures>();
+  struct Pop {
+    engine::SpriteRef sprite;
+    const char* word;
+  };
+  ASSERT_EQ(hud->_texts.size(), 5u);
+  const Pop pops[] = {{hud->_texts[0], "NICE!"},    {hud->_texts[1], "GREAT!"},
+                      {hud->_texts[2], "AWESOME!"}, {hud->_texts[3], "SUPER!"},
+                      {hud->_texts[4], "WOW!"},     {hud->_dodge, "DODGE!"},
+                      {hud->_missed, "MISSED!"},    {hud->_fatality, "FATALITY!"}};
+  const auto brightness = [](const glm::vec4& c) { return c.x + c.y + c.z; };
+  for (const Pop& pop : pops) {
+    ASSERT_NE(pop.sprite, nullptr) << pop.word;
+    const engine::SpriteCaption& caption = pop.sprite->caption;
+    EXPECT_EQ(caption.text, pop.word);
+    EXPECT_TRUE(caption.bold) << pop.word;
+    EXPECT_GT(caption.outlineWidth, 0.0f) << pop.word;
+    EXPECT_LT(brightness(caption.outlineColor) + 1.0f, brightness(caption.color))
+        << pop.word << ": the rim is dark against a bright word";
+    EXPECT_EQ(textures.Find(pop.sprite->textureName), nullptr)
+        << pop.word << ": a picture would draw a box behind the word";
+  }
+  EXPECT_EQ(hud->_textImage->color, glm::vec4(1.0f)) << "the image must not tint the words";
+}
+
+TEST_F(HudSceneTest, ABadgeIsPaintedOnceAsARoundPictureWithASoftEdge) {
+  Open("Fight", 2);
+  const glm::vec4 orange{1.0f, 0.5f, 0.1f, 1.0f};
+  const engine::SpriteRef badge = game::scenes::BadgeSprite("TestBadge", orange);
+  EXPECT_EQ(game::scenes::BadgeSprite("TestBadge", orange), badge);
+  const auto texture = world().Service<engine::SpriteTextures>().Find(badge->textureName);
+  ASSERT_NE(texture, nullptr);
+  const int n = texture->width();
+  const glm::vec4 centre = texture->GetPixel(n / 2, n / 2);
+  EXPECT_FLOAT_EQ(centre.w, 1.0f);
+  EXPECT_NEAR(centre.x, orange.x, 0.02f);
+  EXPECT_NEAR(centre.z, orange.z, 0.02f);
+  EXPECT_EQ(texture->GetPixel(0, 0).w, 0.0f) << "the corners stay clear";
+  const float halo = texture->GetPixel(n / 2, n - 3).w;
+  EXPECT_GT(halo, 0.0f);
+  EXPECT_LT(halo, 0.5f) << "the edge fades out";
 }
 
 TEST_F(HudSceneTest, CoinsFromTheRunFlyToTheIconAndCount) {
