@@ -147,6 +147,7 @@ void UiRenderer::Draw(World& world, const FrameTarget& target, glm::ivec2 logica
   screenViewProj_ = glm::ortho(0.0f, static_cast<float>(logical.x), 0.0f,
                                static_cast<float>(logical.y), -1.0f, 1.0f);
   pixelsPerScreenUnit_ = static_cast<float>(target.width()) / static_cast<float>(logical.x);
+  targetPixels_ = {static_cast<float>(target.width()), static_cast<float>(target.height())};
   const Camera* main = Camera::main();
   worldViewProj_ =
       main != nullptr ? main->projectionMatrix() * main->worldToCameraMatrix() : glm::mat4(1.0f);
@@ -222,8 +223,16 @@ void UiRenderer::AddImage(World& world, const UiDrawItem& item, TextureCache& te
 }
 
 float UiRenderer::PixelsPerUnit(const UiDrawItem& item) const {
-  const bool worldSpace = item.canvas->renderMode == RenderMode::WorldSpace;
-  return ScaleOf(item.matrix) * (worldSpace ? 1.0f : pixelsPerScreenUnit_);
+  if (item.canvas->renderMode != RenderMode::WorldSpace)
+    return ScaleOf(item.matrix) * pixelsPerScreenUnit_;
+  // A world-space element: one local unit measured on the target where the element stands,
+  // so its words are rasterised as large as the camera shows them.
+  const glm::mat4 toClip = worldViewProj_ * item.matrix;
+  const glm::vec4 o = toClip * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+  const glm::vec4 x = toClip * glm::vec4(1.0f, 0.0f, 0.0f, 1.0f);
+  if (o.w <= 1e-4f || x.w <= 1e-4f) return ScaleOf(item.matrix);
+  const glm::vec2 d = (glm::vec2(x) / x.w - glm::vec2(o) / o.w) * 0.5f * targetPixels_;
+  return std::max(glm::length(d), 1e-6f);
 }
 
 GlyphAdvance UiRenderer::AdvanceAt(float pixelsPerUnit) {
