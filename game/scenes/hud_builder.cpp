@@ -25,6 +25,23 @@ namespace {
 const glm::vec4 kGold{1.0f, 0.84f, 0.0f, 1.0f};
 const glm::vec4 kNight{0.11f, 0.05f, 0.2f, 1.0f};
 
+// The coin: a gold disc inside a deeper gold rim, a bright "$" stamped on it.
+engine::SpriteRef CoinSprite() {
+  FaceStyle style;
+  style.pixels = {128, 128};
+  style.color = kGold;
+  style.rimColor = {0.85f, 0.5f, 0.0f, 1.0f};
+  style.rim = 12.0f;
+  style.highlight = 0.45f;
+  style.shade = 0.15f;
+  engine::SpriteCaption mark;
+  mark.text = "$";
+  mark.color = {1.0f, 0.97f, 0.7f, 1.0f};
+  mark.outlineColor = {0.7f, 0.38f, 0.0f, 1.0f};
+  mark.outlineWidth = 8.0f;
+  return FaceSprite("Coin", style, mark);
+}
+
 // A sprite record by name; the art registers a picture under the same name.
 engine::SpriteRef Sprite(const std::string& name, glm::vec2 size) {
   engine::Sprite s;
@@ -141,13 +158,18 @@ CanvasController* AddHeadsUpDisplay() {
   engine::GameObject* canvas = AddCanvas("HUD", 10);
   engine::GameObject* coins = AddElement(*canvas, "Coins", {1, 1}, {220, 80}, {-130, -60});
   engine::GameObject* icon = AddElement(*coins, "CoinIcon", {0, 0.5f}, {64, 64}, {32, 0});
-  engine::Image* iconImage = AddImage(*icon, kGold);
-  iconImage->sprite = Sprite("Coin", {64, 64});
+  engine::Image* iconImage = AddImage(*icon, glm::vec4(1.0f));
+  iconImage->sprite = CoinSprite();
   iconImage->raycastTarget = false;
   engine::Text* coinLabel =
       AddText(*AddElement(*coins, "CoinLabel", {0.5f, 0.5f}, {140, 80}, {30, 0}), "0", 48);
   engine::Text* levelLabel =
       AddText(*AddElement(*canvas, "LevelLabel", {0.5f, 1}, {300, 80}, {0, -60}), "1", 48);
+  // Both read over the bright sky on a dark rim.
+  for (engine::Text* label : {coinLabel, levelLabel}) {
+    label->outlineColor = kNight;
+    label->outlineWidth = 4.0f;
+  }
   auto* hud = canvas->AddComponent<CanvasController>();
   hud->coin = coinLabel;
   hud->currentLevel = levelLabel;
@@ -161,33 +183,14 @@ CanvasController* AddHeadsUpDisplay() {
 }
 
 engine::SpriteRef BadgeSprite(const std::string& name, glm::vec4 color) {
-  engine::World& w = engine::World::Current();
-  if (engine::SpriteRef known = w.Service<engine::SpriteAtlas>().Find(name)) return known;
   // A disc with a white rim, fading out into a soft halo past the rim.
-  constexpr int kPixels = 128;
-  constexpr float kDisc = 0.78f, kRim = 0.86f;  // of the radius
-  auto texture = std::make_shared<engine::Texture>(kPixels, kPixels, name);
-  for (int y = 0; y < kPixels; ++y) {
-    for (int x = 0; x < kPixels; ++x) {
-      const glm::vec2 p = (glm::vec2(x, y) + 0.5f) / (0.5f * kPixels) - 1.0f;
-      const float r = glm::length(p);
-      if (r >= 1.0f) continue;
-      glm::vec4 c = color;
-      if (r > kRim) {
-        c.w *= 0.5f * (1.0f - (r - kRim) / (1.0f - kRim));
-      } else if (r > kDisc) {
-        c = glm::vec4(1.0f);
-      } else {
-        // A little lighter towards the top, like a sweet.
-        c = glm::vec4(glm::mix(glm::vec3(color), glm::vec3(1.0f), 0.25f * std::max(p.y, 0.0f)),
-                      color.w);
-      }
-      texture->SetPixel(x, y, c);
-    }
-  }
-  texture->Apply();
-  w.Service<engine::SpriteTextures>().Register(name, std::move(texture));
-  return Sprite(name, {kPixels, kPixels});
+  FaceStyle style;
+  style.pixels = {128, 128};
+  style.color = color;
+  style.rimColor = glm::vec4(1.0f);
+  style.rim = 5.0f;
+  style.halo = 9.0f;
+  return FaceSprite(name, style);
 }
 
 engine::GameObject* AddPickUpBar(CanvasController& hud) {
@@ -225,8 +228,8 @@ CoinsManager* AddCoinRewards(CanvasController& hud) {
 
   // The template of one flying coin lives switched off on the display; the pool copies it.
   engine::GameObject* coin = AddElement(hud.gameObject(), "FlyingCoin", {0.5f, 0.5f}, {56, 56});
-  engine::Image* coinImage = AddImage(*coin, kGold);
-  coinImage->sprite = Sprite("Coin", {64, 64});
+  engine::Image* coinImage = AddImage(*coin, glm::vec4(1.0f));
+  coinImage->sprite = CoinSprite();
   coinImage->raycastTarget = false;
   coin->SetActive(false);
 

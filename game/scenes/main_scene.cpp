@@ -22,8 +22,15 @@ namespace {
 // The settings button and its panel: close button, vibration toggle, music slider.
 void AddSettings() {
   engine::GameObject* canvas = AddCanvas("SettingsCanvas", 20);
-  engine::Button* open = AddButton(
-      *AddElement(*canvas, "SettingsButton", {0, 1}, {96, 96}, {70, -60}), {1, 1, 1, 0.9f});
+  engine::GameObject* button = AddElement(*canvas, "SettingsButton", {0, 1}, {96, 96}, {70, -60});
+  engine::Button* open = AddButton(*button, glm::vec4(1.0f));
+  // A round violet button with a white rim and a white gear.
+  FaceStyle gear;
+  gear.color = {0.5f, 0.3f, 0.9f, 1.0f};
+  gear.rim = 10.0f;
+  gear.shade = 0.2f;
+  gear.mark = FaceMark::Gear;
+  button->GetComponent<engine::Image>()->sprite = FaceSprite("SettingsGear", gear);
 
   engine::GameObject* panel = AddStretched(*canvas, "SettingsPanel");
   AddImage(*panel, {0, 0, 0, 0.6f});

@@ -8,6 +8,7 @@
 
 #include "engine/backend/sprite_textures.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_draw_list.h"
 #include "engine/ui/ui_query.h"
 #include "game/frame/game_controller.h"
@@ -147,6 +148,51 @@ TEST_F(HudSceneTest, ABadgeIsPaintedOnceAsARoundPictureWithASoftEdge) {
   const float halo = texture->GetPixel(n / 2, n - 3).w;
   EXPECT_GT(halo, 0.0f);
   EXPECT_LT(halo, 0.5f) << "the edge fades out";
+}
+
+TEST_F(HudSceneTest, TheCoinIsAGoldDiscStampedWithADollarAndTheCountsReadOnADarkRim) {
+  Open("Main", 2);
+  auto& textures = world().Service<engine::SpriteTextures>();
+  for (const char* name : {"CoinIcon"}) {
+    auto* image = engine::FindUiObject(world(), name)->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->color, glm::vec4(1.0f)) << "the picture carries the gold";
+    ASSERT_NE(image->sprite, nullptr);
+    EXPECT_EQ(image->sprite->caption.text, "$");
+    EXPECT_GT(image->sprite->caption.outlineWidth, 0.0f);
+    const auto texture = textures.Find(image->sprite->textureName);
+    ASSERT_NE(texture, nullptr);
+    const int n = texture->width();
+    EXPECT_EQ(texture->GetPixel(0, 0).w, 0.0f) << "round";
+    const glm::vec4 centre = texture->GetPixel(n / 2, n / 2);
+    const glm::vec4 rim = texture->GetPixel(n / 2, 3);
+    EXPECT_GT(centre.x, centre.z + 0.5f) << "gold";
+    EXPECT_LT(rim.y, centre.y - 0.1f) << "a deeper rim";
+  }
+  for (const char* name : {"CoinLabel", "LevelLabel"}) {
+    auto* label = engine::FindUiObject(world(), name)->GetComponent<engine::Text>();
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_GT(label->outlineWidth, 0.0f) << name;
+  }
+}
+
+TEST_F(HudSceneTest, TheSettingsButtonIsARoundButtonWithAGearAndStillOpensThePanel) {
+  Open("Main", 2);
+  engine::GameObject* button = engine::FindUiObject(world(), "SettingsButton");
+  ASSERT_NE(button, nullptr);
+  auto* image = button->GetComponent<engine::Image>();
+  ASSERT_NE(image->sprite, nullptr);
+  const auto texture =
+      world().Service<engine::SpriteTextures>().Find(image->sprite->textureName);
+  ASSERT_NE(texture, nullptr);
+  const int n = texture->width();
+  EXPECT_EQ(texture->GetPixel(0, 0).w, 0.0f) << "round";
+  EXPECT_LT(texture->GetPixel(n / 2, n / 2).y, 0.6f) << "the gear's hole shows the face";
+  EXPECT_GT(texture->GetPixel(n / 2 + n / 8, n / 2).y, 0.95f) << "the gear is white";
+  EXPECT_EQ(engine::FindUiObject(world(), "SettingsPanel"), nullptr);
+  ASSERT_TRUE(engine::TapUiObject(world(), "SettingsButton"));
+  h.Frame(3);
+  EXPECT_NE(engine::FindUiObject(world(), "SettingsPanel"), nullptr);
 }
 
 TEST_F(HudSceneTest, CoinsFromTheRunFlyToTheIconAndCount) {
