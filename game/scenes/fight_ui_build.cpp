@@ -1,5 +1,6 @@
 #include "game/scenes/fight_ui_build.h"
 
+#include <cctype>
 #include <memory>
 #include <string>
 
@@ -42,11 +43,25 @@ FighterUi AddFighterUi(engine::GameObject& canvas, CanvasController& hud, const 
   return ui;
 }
 
+// A blow button: a round badge of `color` in a white rim, its word bold on a dark outline.
+// The whole square takes the touch.
 engine::Button* AddLabelledButton(engine::GameObject& parent, const std::string& name,
                                   glm::vec2 anchor, glm::vec2 position, const glm::vec4& color) {
   engine::GameObject* element = AddElement(parent, name, anchor, {190, 190}, position);
-  engine::Button* button = AddButton(*element, color);
-  AddText(*AddStretched(*element, "Label"), name, 36);
+  engine::Button* button = AddButton(*element, kWhite);
+  FaceStyle face;
+  face.pixels = {192, 192};
+  face.radius = 96.0f;
+  face.color = color;
+  face.rim = 12.0f;
+  face.highlight = 0.35f;
+  face.shade = 0.25f;
+  element->GetComponent<engine::Image>()->sprite = FaceSprite("Blow_" + name, face);
+  std::string word = name;
+  for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  engine::Text* label = AddText(*AddStretched(*element, "Label"), "<b>" + word + "</b>", 38);
+  label->outlineColor = {0.1f, 0.05f, 0.2f, 1.0f};
+  label->outlineWidth = 3.5f;
   return button;
 }
 

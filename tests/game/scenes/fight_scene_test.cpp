@@ -15,8 +15,11 @@
 #include "engine/render/material.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
+#include "engine/backend/sprite_textures.h"
 #include "engine/sdk/remote_config.h"
 #include "engine/testing/harness.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
 #include "game/fight/battle.h"
 #include "game/fight/character.h"
@@ -193,6 +196,43 @@ TEST_F(FightSceneTest, TheDebugRemoveUiHidesTheFightsDisplayAndTheDuelStillOpens
     h->Seconds(1.1f);
     EXPECT_EQ(engine::FindUiObject(world(), "Versus/FightBanner"), nullptr) << "the duel opened";
     EXPECT_TRUE(game::GameController::isPlaying());
+  }
+}
+
+TEST_F(FightSceneTest, EachBlowButtonIsARoundBadgeInItsColourWithABoldOutlinedWord) {
+  Build(0);
+  struct Case {
+    const char* name;
+    const char* word;
+    int strongest;  // the colour channel the badge is painted in
+  };
+  for (const Case c : {Case{"Punch", "PUNCH", 0}, Case{"Dodge", "DODGE", 1}, Case{"Kick", "KICK", 2}}) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject* button = engine::FindUiObject(world(), std::string("Controls/") + c.name);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetComponent<engine::RectTransform>()->sizeDelta(), glm::vec2(190.0f));
+    auto* image = button->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->raycastTarget) << "the whole square takes the touch";
+    EXPECT_EQ(image->color, glm::vec4(1.0f)) << "the picture carries the colour";
+    ASSERT_NE(image->sprite, nullptr);
+    const auto texture =
+        world().Service<engine::SpriteTextures>().Find(image->sprite->textureName);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_GE(texture->width(), 190) << "painted at the size it is shown";
+    EXPECT_EQ(texture->GetPixel(0, 0).w, 0.0f) << "round";
+    const glm::vec4 centre = texture->GetPixel(texture->width() / 2, texture->height() / 2);
+    for (int k = 0; k < 3; ++k) {
+      if (k != c.strongest) {
+        EXPECT_GT(centre[c.strongest], centre[k]) << "channel " << k;
+      }
+    }
+    auto* label = engine::FindUiObject(world(), std::string("Controls/") + c.name + "/Label")
+                      ->GetComponent<engine::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, std::string("<b>") + c.word + "</b>");
+    EXPECT_GT(label->outlineWidth, 0.0f);
+    EXPECT_LT(label->outlineColor.x + label->outlineColor.y + label->outlineColor.z, 0.6f);
   }
 }
 
