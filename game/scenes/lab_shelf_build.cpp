@@ -140,6 +140,33 @@ engine::ParticleSystem* AddParticles(engine::GameObject& object, glm::vec4 color
   return particles;
 }
 
+// A plate's face: a crisp painted pill of `color` in a white rim, `size` world units at `at`
+// under `plate`, its word bold on a dark outline. Returns the word's label.
+engine::Text* AddPlateFace(engine::GameObject& plate, const std::string& name, glm::vec2 size,
+                           glm::vec3 at, glm::vec4 color, const std::string& label,
+                           int fontSize) {
+  // A hundred canvas units to a world unit, so the painted face and the word share a scale.
+  engine::GameObject* face = Child(plate, "Label", at);
+  engine::RectTransform::Ensure(*face).SetSizeDelta(100.0f * size);
+  face->transform().SetLocalScale(glm::vec3(0.01f));
+  face->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
+  FaceStyle pill;
+  pill.pixels = {256, static_cast<int>(std::lround(256.0f * size.y / size.x))};
+  pill.radius = 0.45f * static_cast<float>(pill.pixels.y);
+  pill.color = color;
+  pill.rim = 8.0f;
+  pill.highlight = 0.35f;
+  pill.shade = 0.2f;
+  engine::Image* image = AddImage(*face, glm::vec4(1.0f));
+  image->sprite = FaceSprite("Plate_" + name, pill);
+  image->raycastTarget = false;
+  engine::Text* text = AddText(*AddStretched(*face, "Text"), label, fontSize);
+  text->color = {1, 1, 1, 1};
+  text->outlineColor = {0.08f, 0.04f, 0.18f, 1.0f};
+  text->outlineWidth = 0.055f * static_cast<float>(fontSize);
+  return text;
+}
+
 // A button a finger hits through the physics ray: a plate with a label, tagged for the input.
 engine::GameObject* AddOfferButton(engine::GameObject& vial, const std::string& name,
                                    const std::string& tag, glm::vec4 color,
@@ -150,13 +177,11 @@ engine::GameObject* AddOfferButton(engine::GameObject& vial, const std::string& 
   button->SetTag(tag);
   button->transform().SetLocalScale(glm::vec3(Poison::kOfferButtonScale));
   button->AddComponent<engine::BoxCollider>()->size = plate;
-  AddMesh(*Child(*button, "Plate", {}), Box(plate), Paint("Standard", color));
-  engine::GameObject* face = Child(*button, "Label", {0.0f, 0.0f, -0.35f});
-  engine::RectTransform::Ensure(*face).SetSizeDelta({480.0f, 200.0f});
-  face->transform().SetLocalScale(glm::vec3(0.01f));
-  face->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
-  engine::Text* t = AddText(*face, label, 130);
-  t->color = {1, 1, 1, 1};
+  // The block behind the face, darker and tucked inside its rounded corners, gives it depth.
+  AddMesh(*Child(*button, "Plate", {}), Box({3.8f, 1.7f, plate.z}),
+          Paint("Standard", {0.55f * color.x, 0.55f * color.y, 0.55f * color.z, 1.0f}));
+  engine::Text* t = AddPlateFace(*button, name, {plate.x, plate.y}, {0.0f, 0.0f, -0.35f}, color,
+                                 label, 105);
   if (text != nullptr) *text = t;
   button->SetActive(false);
   return button;
@@ -208,14 +233,16 @@ Poison* BuildVial(engine::GameObject& slot) {
   poison->getPurchase = AddOfferButton(*vial, "Buy", "Buy", {0.2f, 0.72f, 0.3f, 1.0f}, "0", &price);
   poison->_moneyText = price;
   poison->getButton =
-      AddOfferButton(*vial, "Video", "RVwatch", {0.25f, 0.5f, 0.95f, 1.0f}, "WATCH", nullptr);
+      AddOfferButton(*vial, "Video", "RVwatch", {0.25f, 0.5f, 0.95f, 1.0f}, "<b>WATCH</b>", nullptr);
 
   // The undo button's collider lies two levels below the vial, as the input looks it up.
   engine::GameObject* undoHolder = Child(*vial, "UndoHolder", {0.0f, 0.88f, -0.2f});
   engine::GameObject* undo = Child(*undoHolder, "Undo", {});
   undo->SetTag("Undo");
   undo->AddComponent<engine::BoxCollider>()->size = {0.5f, 0.36f, 0.3f};
-  AddMesh(*undo, Box({0.46f, 0.32f, 0.1f}), Paint("Standard", {1.0f, 0.45f, 0.2f, 1.0f}));
+  AddMesh(*undo, Box({0.34f, 0.24f, 0.1f}), Paint("Standard", {0.55f, 0.25f, 0.1f, 1.0f}));
+  AddPlateFace(*undo, "Undo", {0.46f, 0.32f}, {0.0f, 0.0f, -0.06f}, {1.0f, 0.45f, 0.2f, 1.0f},
+               "<b>UNDO</b>", 11);
   undo->SetActive(false);
   poison->_undoButton = undo;
 

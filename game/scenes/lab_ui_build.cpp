@@ -56,24 +56,18 @@ std::shared_ptr<engine::Texture> PaintStar(const std::string& name, glm::vec4 co
   return texture;
 }
 
-// A rounded button face.
-std::shared_ptr<engine::Texture> PaintButton(const std::string& name, glm::vec4 color) {
-  const int w = kSpritePixels * 2, h = kSpritePixels;
-  auto texture = std::make_shared<engine::Texture>(w, h, name);
-  const float radius = 18.0f;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const float dx = std::max({radius - static_cast<float>(x), 0.0f,
-                                 static_cast<float>(x) - (static_cast<float>(w) - radius)});
-      const float dy = std::max({radius - static_cast<float>(y), 0.0f,
-                                 static_cast<float>(y) - (static_cast<float>(h) - radius)});
-      if (dx * dx + dy * dy > radius * radius) continue;
-      const float shade = y < h / 3 ? 0.8f : 1.0f;
-      texture->SetPixel(x, y, {color.x * shade, color.y * shade, color.z * shade, color.w});
-    }
-  }
-  texture->Apply();
-  return texture;
+// A rounded button face of `color` in a white rim, lighter at the top, painted at the size
+// it is shown.
+std::shared_ptr<engine::Texture> PaintButton(const std::string& name, glm::vec4 color,
+                                             glm::ivec2 pixels, float radius) {
+  FaceStyle style;
+  style.pixels = pixels;
+  style.radius = radius;
+  style.color = color;
+  style.rim = 8.0f;
+  style.highlight = 0.35f;
+  style.shade = 0.2f;
+  return PaintFace(name, style);
 }
 
 // An arrow pointing down, for the hints.
@@ -110,9 +104,9 @@ void PaintSprites(engine::World& world) {
   add("StarGreenHalf", PaintStar("StarGreenHalf", kGreen, true));
   add("StarRed", PaintStar("StarRed", kRed, false));
   add("StarRedHalf", PaintStar("StarRedHalf", kRed, true));
-  add("FightOn", PaintButton("FightOn", {1.0f, 0.45f, 0.15f, 1.0f}));
-  add("FightOff", PaintButton("FightOff", {0.55f, 0.55f, 0.6f, 1.0f}));
-  add("WeaponFace", PaintButton("WeaponFace", {0.95f, 0.7f, 0.2f, 1.0f}));
+  add("FightOn", PaintButton("FightOn", {1.0f, 0.45f, 0.15f, 1.0f}, {340, 110}, 55.0f));
+  add("FightOff", PaintButton("FightOff", {0.55f, 0.55f, 0.6f, 1.0f}, {340, 110}, 55.0f));
+  add("WeaponFace", PaintButton("WeaponFace", {0.95f, 0.7f, 0.2f, 1.0f}, {150, 150}, 36.0f));
   add("HintArrow", PaintArrow("HintArrow", {1.0f, 1.0f, 1.0f, 1.0f}));
 }
 
@@ -144,7 +138,9 @@ engine::Button* BuildFightButton() {
   // Inactive until two parts are mutated.
   image->sprite = LabSprite("FightOff");
   image->raycastTarget = false;
-  AddText(*AddStretched(*element, "Label"), "FIGHT!", 56);
+  engine::Text* label = AddText(*AddStretched(*element, "Label"), "<b>FIGHT!</b>", 56);
+  label->outlineColor = {0.1f, 0.05f, 0.2f, 1.0f};
+  label->outlineWidth = 4.0f;
   return button;
 }
 

@@ -7,6 +7,10 @@
 
 #include <string>
 
+#include "engine/backend/sprite_textures.h"
+#include "engine/physics/box_collider.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
 #include "game/frame/saved_values.h"
 #include "game/scenes/scenes.h"
@@ -120,3 +124,85 @@ TEST(LabUiBuildTest, TheTutorialOpensOnTheFirstPotionWithItsHint) {
 }
 
 }  // namespace
+
+namespace {
+
+// A word that reads over the bright sky: bold, on a dark outline.
+void ExpectBoldOutlined(const engine::Text& text, const std::string& word) {
+  EXPECT_EQ(text.text, "<b>" + word + "</b>");
+  EXPECT_GT(text.outlineWidth, 0.0f) << word;
+  EXPECT_LT(text.outlineColor.x + text.outlineColor.y + text.outlineColor.z, 0.6f) << word;
+}
+
+// The painted picture behind `image`, or null.
+std::shared_ptr<engine::Texture> Picture(engine::World& w, const engine::Image& image) {
+  if (image.sprite == nullptr) return nullptr;
+  return w.Service<engine::SpriteTextures>().Find(image.sprite->textureName);
+}
+
+engine::GameObject* ChildOf(engine::GameObject& parent, const std::string& name) {
+  engine::Transform* child = parent.transform().Find(name);
+  return child != nullptr ? &child->gameObject() : nullptr;
+}
+
+}  // namespace
+
+TEST(LabUiBuildTest, TheFightButtonsLooksArePillsPaintedAtTheirSizeUnderABoldOutlinedWord) {
+  Laboratory l(5);
+  engine::World& w = l.lab.h.world();
+  for (const char* look : {"FightOn", "FightOff"}) {
+    SCOPED_TRACE(look);
+    const engine::SpriteRef sprite = game::scenes::LabSprite(look);
+    ASSERT_NE(sprite, nullptr);
+    const auto texture = w.Service<engine::SpriteTextures>().Find(sprite->textureName);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 340);
+    EXPECT_EQ(texture->height(), 110);
+    EXPECT_EQ(texture->GetPixel(2, 2).w, 0.0f) << "rounded";
+    EXPECT_GT(texture->GetPixel(170, 4).x, 0.95f) << "a white rim";
+  }
+  engine::GameObject* label = engine::FindUiObject(w, "FightButton/Label");
+  ASSERT_NE(label, nullptr);
+  ExpectBoldOutlined(*label->GetComponent<engine::Text>(), "FIGHT!");
+}
+
+TEST(LabUiBuildTest, TheVialsPlatesShowCrispPaintedFacesAndKeepTheirTagsAndColliders) {
+  Laboratory l(5);
+  engine::World& w = l.lab.h.world();
+  game::Poison& vial = *l.ui.shelf->Glasses()[2].Get();
+  struct Case {
+    engine::GameObject* plate;
+    const char* tag;
+    glm::vec3 collider;
+    const char* word;  // empty: the price, set by the vial
+  };
+  for (const Case& c : {Case{vial.getButton.Get(), "RVwatch", {5.2f, 2.3f, 0.6f}, "WATCH"},
+                        Case{vial.getPurchase.Get(), "Buy", {5.2f, 2.3f, 0.6f}, ""},
+                        Case{vial._undoButton.Get(), "Undo", {0.5f, 0.36f, 0.3f}, "UNDO"}}) {
+    ASSERT_NE(c.plate, nullptr);
+    SCOPED_TRACE(c.tag);
+    EXPECT_TRUE(c.plate->CompareTag(c.tag));
+    auto* collider = c.plate->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_EQ(collider->size, c.collider);
+    engine::GameObject* face = ChildOf(*c.plate, "Label");
+    ASSERT_NE(face, nullptr);
+    auto* image = face->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_FALSE(image->raycastTarget);
+    const auto texture = Picture(w, *image);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_GE(texture->width(), 256) << "sharp where the camera shows it";
+    EXPECT_EQ(texture->GetPixel(1, 1).w, 0.0f) << "rounded";
+    engine::GameObject* word = ChildOf(*face, "Text");
+    ASSERT_NE(word, nullptr);
+    auto* text = word->GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    if (*c.word != '\0') {
+      ExpectBoldOutlined(*text, c.word);
+    } else {
+      EXPECT_EQ(text, vial._moneyText.Get()) << "the price is written on the face";
+      EXPECT_GT(text->outlineWidth, 0.0f);
+    }
+  }
+}
