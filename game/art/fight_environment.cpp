@@ -6,17 +6,10 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_filter.h"
 #include "game/art/fight_meshes.h"
+#include "game/art/mesh_builder.h"
 
 namespace game::art {
 namespace {
-
-engine::MeshRenderer* AddMesh(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh,
-                              std::shared_ptr<engine::Material> material) {
-  object.AddComponent<engine::MeshFilter>()->sharedMesh = std::move(mesh);
-  auto* renderer = object.AddComponent<engine::MeshRenderer>();
-  renderer->SetSharedMaterial(std::move(material));
-  return renderer;
-}
 
 // Scenery stands in two rows behind the road, so the duel is never hidden.
 void Palms(FightMeshBuilder& b) {

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
+
+#include "engine/render/mesh_filter.h"
 
 namespace game::art {
 namespace {
@@ -134,6 +137,14 @@ std::shared_ptr<engine::Mesh> MeshBuilder::Build(std::string name, float scale) 
   for (size_t i = 0; i < shrunk.size(); ++i) shrunk[i] = positions[i] * kShrunkFraction;
   mesh->AddBlendShapeTarget("Shrink", shrunk);
   return mesh;
+}
+
+engine::MeshRenderer* AddMesh(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh,
+                              std::shared_ptr<engine::Material> material) {
+  object.AddComponent<engine::MeshFilter>()->sharedMesh = std::move(mesh);
+  auto* renderer = object.AddComponent<engine::MeshRenderer>();
+  renderer->SetSharedMaterial(std::move(material));
+  return renderer;
 }
 
 }  // namespace game::art

@@ -16,7 +16,10 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/game_object.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace game::art {
 
@@ -64,5 +67,10 @@ class MeshBuilder {
   bool inFeature_ = false;
   bool hasFeatures_ = false;
 };
+
+// Gives `object` a mesh filter with `mesh` and a mesh renderer drawing it with the shared
+// `material`; returns the renderer.
+engine::MeshRenderer* AddMesh(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh,
+                              std::shared_ptr<engine::Material> material);
 
 }  // namespace game::art

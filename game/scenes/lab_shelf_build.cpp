@@ -18,11 +18,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/art/mesh_builder.h"
 #include "game/scenes/lab_ui_build.h"
 #include "game/scenes/ui_build.h"
 
 namespace game::scenes {
 namespace {
+
+using art::AddMesh;
 
 // ---- Meshes ------------------------------------------------------------------------------
 
@@ -96,14 +99,6 @@ std::shared_ptr<engine::Material> Paint(const std::string& shader, glm::vec4 col
   material->SetColor(color);
   material->SetTransparent(transparent);
   return material;
-}
-
-engine::MeshRenderer* AddMesh(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh,
-                              std::shared_ptr<engine::Material> material) {
-  object.AddComponent<engine::MeshFilter>()->sharedMesh = std::move(mesh);
-  auto* renderer = object.AddComponent<engine::MeshRenderer>();
-  renderer->SetSharedMaterial(std::move(material));
-  return renderer;
 }
 
 engine::GameObject* Child(engine::GameObject& parent, const std::string& name, glm::vec3 at) {

@@ -4,6 +4,7 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "game/art/mesh_builder.h"
 #include "game/art/syringe.h"
 #include "game/lab/wobble.h"
 
@@ -13,11 +14,7 @@ namespace {
 engine::MeshRenderer* AddMesh(engine::GameObject& parent, const char* name,
                               const std::shared_ptr<engine::Mesh>& mesh,
                               const std::shared_ptr<engine::Material>& material) {
-  engine::GameObject* o = parent.AddChild(name);
-  o->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
-  auto* renderer = o->AddComponent<engine::MeshRenderer>();
-  renderer->SetSharedMaterial(material);
-  return renderer;
+  return art::AddMesh(*parent.AddChild(name), mesh, material);
 }
 
 // The drip at the point: slow drops falling off the needle, and a faint glow of the potion.
