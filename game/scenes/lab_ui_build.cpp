@@ -16,8 +16,6 @@
 namespace game::scenes {
 namespace {
 
-constexpr int kSpritePixels = 64;
-
 const glm::vec4 kGold{1.0f, 0.82f, 0.18f, 1.0f};
 const glm::vec4 kGreen{0.3f, 0.95f, 0.4f, 1.0f};
 const glm::vec4 kRed{1.0f, 0.3f, 0.3f, 1.0f};
@@ -40,16 +38,61 @@ bool InStar(float x, float y) {
   return inside;
 }
 
-// A star of `color`; a half star fills its left half and shows the right as a shadow.
+constexpr int kStarPixels = 96;
+constexpr int kSamples = 4;  // per side of a pixel, for smooth edges
+
+const glm::vec4 kInk{0.12f, 0.05f, 0.22f, 1.0f};
+
+// Source-over of `top` on `under`, both straight alpha.
+glm::vec4 Over(glm::vec4 top, glm::vec4 under) {
+  const float a = top.w + under.w * (1.0f - top.w);
+  if (a <= 0.0f) return glm::vec4(0.0f);
+  const glm::vec3 c = (glm::vec3(top) * top.w + glm::vec3(under) * under.w * (1.0f - top.w)) / a;
+  return {c, a};
+}
+
+// The part of the pixel at (x, y) of a `pixels` square that `inside` covers, for u, v in 0..1.
+template <typename Inside>
+float Coverage(int x, int y, int pixels, Inside inside) {
+  int hits = 0;
+  for (int sy = 0; sy < kSamples; ++sy) {
+    for (int sx = 0; sx < kSamples; ++sx) {
+      const float u = (static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples) / pixels;
+      const float v = (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples) / pixels;
+      hits += inside(u, v) ? 1 : 0;
+    }
+  }
+  return static_cast<float>(hits) / (kSamples * kSamples);
+}
+
+// Inside the star shrunk by `scale` about its middle.
+bool InStarScaled(float u, float v, float scale) {
+  return InStar(0.5f + (u - 0.5f) / scale, 0.52f + (v - 0.52f) / scale);
+}
+
+// A star of `color` in a dark outline, lighter towards its top tip; a half star fills its left
+// half and shows the right as a pale hollow.
 std::shared_ptr<engine::Texture> PaintStar(const std::string& name, glm::vec4 color, bool half) {
-  auto texture = std::make_shared<engine::Texture>(kSpritePixels, kSpritePixels, name);
-  const glm::vec4 shadow{0.0f, 0.0f, 0.0f, 0.35f};
-  for (int y = 0; y < kSpritePixels; ++y) {
-    for (int x = 0; x < kSpritePixels; ++x) {
-      const float u = (static_cast<float>(x) + 0.5f) / kSpritePixels;
-      const float v = (static_cast<float>(y) + 0.5f) / kSpritePixels;
-      if (!InStar(u, v)) continue;
-      texture->SetPixel(x, y, half && u > 0.5f ? shadow : color);
+  auto texture = std::make_shared<engine::Texture>(kStarPixels, kStarPixels, name);
+  const glm::vec4 hollow{1.0f, 1.0f, 1.0f, 0.3f};
+  constexpr float kOuter = 0.94f;
+  constexpr float kInner = kOuter * 0.78f;
+  for (int y = 0; y < kStarPixels; ++y) {
+    for (int x = 0; x < kStarPixels; ++x) {
+      const float outer = Coverage(
+          x, y, kStarPixels, [](float a, float b) { return InStarScaled(a, b, kOuter); });
+      if (outer <= 0.0f) continue;
+      const float u = (static_cast<float>(x) + 0.5f) / kStarPixels;
+      const float v = (static_cast<float>(y) + 0.5f) / kStarPixels;
+      const float inner =
+          Coverage(x, y, kStarPixels, [](float a, float b) { return InStarScaled(a, b, kInner); });
+      // Texture rows run bottom-up: the top tip is at high v.
+      const glm::vec3 top = glm::min(glm::vec3(color) + 0.25f, glm::vec3(1.0f));
+      glm::vec4 fill{glm::mix(glm::vec3(color) * 0.78f, top, v), color.w};
+      if (half && u > 0.5f) fill = hollow;
+      glm::vec4 c = Over(glm::vec4(glm::vec3(fill), fill.w * inner), kInk);
+      c.w *= outer;
+      texture->SetPixel(x, y, c);
     }
   }
   texture->Apply();
@@ -72,11 +115,12 @@ std::shared_ptr<engine::Texture> PaintButton(const std::string& name, glm::vec4 
 
 // An arrow pointing down, for the hints.
 std::shared_ptr<engine::Texture> PaintArrow(const std::string& name, glm::vec4 color) {
-  auto texture = std::make_shared<engine::Texture>(kSpritePixels, kSpritePixels, name);
-  for (int y = 0; y < kSpritePixels; ++y) {
-    for (int x = 0; x < kSpritePixels; ++x) {
-      const float u = (static_cast<float>(x) + 0.5f) / kSpritePixels - 0.5f;
-      const float v = (static_cast<float>(y) + 0.5f) / kSpritePixels;
+  constexpr int kPixels = 64;
+  auto texture = std::make_shared<engine::Texture>(kPixels, kPixels, name);
+  for (int y = 0; y < kPixels; ++y) {
+    for (int x = 0; x < kPixels; ++x) {
+      const float u = (static_cast<float>(x) + 0.5f) / kPixels - 0.5f;
+      const float v = (static_cast<float>(y) + 0.5f) / kPixels;
       // Texture rows run bottom-up: the head is a triangle at the bottom, the shaft above it.
       const bool head = v < 0.5f && std::abs(u) < 0.45f * (v / 0.5f);
       const bool shaft = v >= 0.5f && std::abs(u) < 0.14f;
@@ -85,6 +129,20 @@ std::shared_ptr<engine::Texture> PaintArrow(const std::string& name, glm::vec4 c
   }
   texture->Apply();
   return texture;
+}
+
+// A row's plate in the star panel: a dark translucent rounded bar in a soft light rim, painted
+// at the size it is shown.
+std::shared_ptr<engine::Texture> PaintRowPlate(const std::string& name) {
+  FaceStyle style;
+  style.pixels = {380, 58};
+  style.radius = 22.0f;
+  style.color = {0.12f, 0.05f, 0.24f, 0.62f};
+  style.rimColor = {1.0f, 1.0f, 1.0f, 0.75f};
+  style.rim = 3.0f;
+  style.highlight = 0.12f;
+  style.shade = 0.1f;
+  return PaintFace(name, style);
 }
 
 void PaintSprites(engine::World& world) {
@@ -108,6 +166,7 @@ void PaintSprites(engine::World& world) {
   add("FightOff", PaintButton("FightOff", {0.55f, 0.55f, 0.6f, 1.0f}, {340, 110}, 55.0f));
   add("WeaponFace", PaintButton("WeaponFace", {0.95f, 0.7f, 0.2f, 1.0f}, {150, 150}, 36.0f));
   add("HintArrow", PaintArrow("HintArrow", {1.0f, 1.0f, 1.0f, 1.0f}));
+  add("StarRowPlate", PaintRowPlate("StarRowPlate"));
 }
 
 }  // namespace
@@ -149,7 +208,9 @@ engine::Button* BuildFightButton() {
 namespace {
 
 constexpr float kStarSize = 44.0f;
-constexpr float kStarStep = 48.0f;
+constexpr float kStarStep = 46.0f;
+constexpr float kRowHeight = 58.0f;
+constexpr float kRowStep = 66.0f;  // rows fill the panel's 190 units from its top
 
 // A star image that takes no touch, hidden unless `shown`.
 engine::Image* AddStar(engine::GameObject& place, const std::string& name,
@@ -172,14 +233,21 @@ struct RowImages {
 RowImages AddStarRow(engine::GameObject& panel, const std::string& name,
                      const std::string& label, float y) {
   RowImages r;
-  r.row = AddElement(panel, name, {0.0f, 0.5f}, {360.0f, 52.0f}, {180.0f, y});
-  engine::Text* text =
-      AddText(*AddElement(*r.row, "Label", {0.0f, 0.5f}, {110.0f, 52.0f}, {60.0f, 0.0f}), label, 24);
+  r.row = AddElement(panel, name, {0.0f, 0.5f}, {380.0f, kRowHeight}, {190.0f, y});
+  engine::Image* plate = AddImage(*r.row, glm::vec4(1.0f));
+  plate->sprite = LabSprite("StarRowPlate");
+  plate->raycastTarget = false;
+  engine::Text* text = AddText(
+      *AddElement(*r.row, "Label", {0.0f, 0.5f}, {130.0f, kRowHeight}, {83.0f, 0.0f}),
+      "<b>" + label + "</b>", 24);
+  text->alignment = engine::TextAnchor::MiddleLeft;
   text->color = {1.0f, 1.0f, 1.0f, 1.0f};
+  text->outlineColor = kInk;
+  text->outlineWidth = 3.0f;
   for (int i = 0; i < kStarPlaces; ++i) {
     engine::GameObject* place =
         AddElement(*r.row, "Place" + std::to_string(i), {0.0f, 0.5f}, {kStarSize, kStarSize},
-                   {138.0f + kStarStep * static_cast<float>(i), 0.0f});
+                   {166.0f + kStarStep * static_cast<float>(i), 0.0f});
     r.shown.emplace_back(AddStar(*place, "Star", LabSprite(i == 0 ? "StarHalf" : "StarFull"), i == 0));
     r.green.emplace_back(AddStar(*place, "Green", LabSprite("StarGreen"), false));
     r.red.emplace_back(AddStar(*place, "Red", LabSprite("StarRed"), false));
@@ -193,10 +261,12 @@ StarPanelParts BuildStarPanel(const WeaponsData& weapons) {
   engine::GameObject* canvas = AddCanvas("StarPanel", 4);
   engine::GameObject* panel = AddElement(*canvas, "Stats", {0.0f, 1.0f}, {380.0f, 190.0f},
                                          {200.0f, -215.0f});
-  AddImage(*panel, {0.1f, 0.05f, 0.2f, 0.55f})->raycastTarget = false;
-  const RowImages arm = AddStarRow(*panel, "ArmRow", "ARMS", 56.0f);
-  const RowImages leg = AddStarRow(*panel, "LegRow", "LEGS", 0.0f);
-  const RowImages health = AddStarRow(*panel, "HealthRow", "HEALTH", -56.0f);
+  // Each row wears its own plate, so rows the hints hide leave no empty box behind. Health
+  // sits on top: in the level that shows only health, its row is where the eye looks first.
+  const float top = (190.0f - kRowHeight) / 2.0f;
+  const RowImages health = AddStarRow(*panel, "HealthRow", "HEALTH", top);
+  const RowImages arm = AddStarRow(*panel, "ArmRow", "ARMS", top - kRowStep);
+  const RowImages leg = AddStarRow(*panel, "LegRow", "LEGS", top - 2.0f * kRowStep);
 
   auto* status = canvas->AddComponent<StatusSystem>();
   status->halfStar = LabSprite("StarHalf");

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/backend/sprite_textures.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
 #include "game/frame/saved_values.h"
@@ -204,5 +206,82 @@ TEST(LabUiBuildTest, TheVialsPlatesShowCrispPaintedFacesAndKeepTheirTagsAndColli
       EXPECT_EQ(text, vial._moneyText.Get()) << "the price is written on the face";
       EXPECT_GT(text->outlineWidth, 0.0f);
     }
+  }
+}
+
+namespace {
+
+// Walks the horizontal middle row of `texture` from its centre leftwards and tells whether the
+// picture's edge is a dark outline: the last opaque pixels before the clear ones are dark.
+bool EdgeIsDark(const engine::Texture& texture, int row) {
+  int x = texture.width() / 2;
+  while (x > 0 && texture.GetPixel(x - 1, row).w > 0.9f) --x;
+  const glm::vec4 edge = texture.GetPixel(x, row);
+  return x > 0 && edge.x + edge.y + edge.z < 0.9f;
+}
+
+}  // namespace
+
+TEST(LabUiBuildTest, TheStarRowsWearTheirOwnTranslucentRoundedPlatesUnderBoldOutlinedLabels) {
+  Laboratory l(5);
+  engine::World& w = l.lab.h.world();
+  engine::GameObject* panel = engine::FindUiObject(w, "Stats");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->GetComponent<engine::Image>(), nullptr)
+      << "a hidden row leaves no empty box behind";
+  float above = 1e9f;
+  // From the top down: health first, so the level that shows only health shows it on top.
+  for (auto [name, word] : {std::pair{"HealthRow", "HEALTH"}, std::pair{"ArmRow", "ARMS"},
+                            std::pair{"LegRow", "LEGS"}}) {
+    SCOPED_TRACE(name);
+    engine::GameObject* row = ChildOf(*panel, name);
+    ASSERT_NE(row, nullptr);
+    const float y = row->GetComponent<engine::RectTransform>()->anchoredPosition().y;
+    EXPECT_LT(y, above);
+    above = y;
+    auto* plate = row->GetComponent<engine::Image>();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_FALSE(plate->raycastTarget);
+    const auto texture = Picture(w, *plate);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->GetPixel(1, 1).w, 0.0f) << "rounded";
+    const float middle = texture->GetPixel(texture->width() / 2, texture->height() / 2).w;
+    EXPECT_GT(middle, 0.3f);
+    EXPECT_LT(middle, 0.9f) << "the sky shows through";
+    engine::GameObject* label = ChildOf(*row, "Label");
+    ASSERT_NE(label, nullptr);
+    ExpectBoldOutlined(*label->GetComponent<engine::Text>(), word);
+  }
+  EXPECT_GT(ChildOf(*panel, "HealthRow")->GetComponent<engine::RectTransform>()->anchoredPosition().y,
+            0.0f)
+      << "the top row sits in the panel's upper half";
+}
+
+TEST(LabUiBuildTest, StarsAreSmoothAndOutlinedInTheirColours) {
+  Laboratory l(5);
+  engine::World& w = l.lab.h.world();
+  struct Case {
+    const char* sprite;
+    glm::vec4 colour;
+  };
+  for (const Case& c : {Case{"StarFull", {1.0f, 0.82f, 0.18f, 1.0f}},
+                        Case{"StarGreen", {0.3f, 0.95f, 0.4f, 1.0f}},
+                        Case{"StarRed", {1.0f, 0.3f, 0.3f, 1.0f}}}) {
+    SCOPED_TRACE(c.sprite);
+    const engine::SpriteRef sprite = game::scenes::LabSprite(c.sprite);
+    ASSERT_NE(sprite, nullptr);
+    const auto texture = w.Service<engine::SpriteTextures>().Find(sprite->textureName);
+    ASSERT_NE(texture, nullptr);
+    const int n = texture->width();
+    const glm::vec4 centre = texture->GetPixel(n / 2, n / 2);
+    EXPECT_GT(centre.w, 0.99f);
+    EXPECT_LT(glm::length(glm::vec3(centre) - glm::vec3(c.colour)), 0.3f);
+    EXPECT_TRUE(EdgeIsDark(*texture, n / 2)) << "an outline parts the star from the sky";
+    bool partial = false;
+    for (int x = 0; x < n && !partial; ++x) {
+      const float a = texture->GetPixel(x, n / 2).w;
+      partial = a > 0.05f && a < 0.95f;
+    }
+    EXPECT_TRUE(partial) << "edges are smoothed";
   }
 }
