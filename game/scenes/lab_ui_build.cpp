@@ -39,6 +39,7 @@ bool InStar(float x, float y) {
 }
 
 constexpr int kStarPixels = 96;
+constexpr int kArrowPixels = 128;
 constexpr int kSamples = 4;  // per side of a pixel, for smooth edges
 
 const glm::vec4 kInk{0.12f, 0.05f, 0.22f, 1.0f};
@@ -113,18 +114,31 @@ std::shared_ptr<engine::Texture> PaintButton(const std::string& name, glm::vec4 
   return PaintFace(name, style);
 }
 
-// An arrow pointing down, for the hints.
+// Inside a downward arrow filling the square, its outline `grow` wider on every side.
+bool InArrow(float u, float v, float grow) {
+  u -= 0.5f;
+  // Texture rows run bottom-up: the head is a triangle at the bottom, the shaft above it.
+  const float tip = 0.06f - grow;
+  const bool head = v >= tip && v < 0.5f + grow &&
+                    std::abs(u) < 0.42f * (v - tip) / (0.5f - 0.06f) + grow * 1.6f;
+  const bool shaft = v >= 0.45f && v < 0.96f + grow && std::abs(u) < 0.13f + grow;
+  return head || shaft;
+}
+
+// A white arrow pointing down in a dark outline, for the hints; painted large so it stays crisp.
 std::shared_ptr<engine::Texture> PaintArrow(const std::string& name, glm::vec4 color) {
-  constexpr int kPixels = 64;
-  auto texture = std::make_shared<engine::Texture>(kPixels, kPixels, name);
-  for (int y = 0; y < kPixels; ++y) {
-    for (int x = 0; x < kPixels; ++x) {
-      const float u = (static_cast<float>(x) + 0.5f) / kPixels - 0.5f;
-      const float v = (static_cast<float>(y) + 0.5f) / kPixels;
-      // Texture rows run bottom-up: the head is a triangle at the bottom, the shaft above it.
-      const bool head = v < 0.5f && std::abs(u) < 0.45f * (v / 0.5f);
-      const bool shaft = v >= 0.5f && std::abs(u) < 0.14f;
-      if (head || shaft) texture->SetPixel(x, y, color);
+  auto texture = std::make_shared<engine::Texture>(kArrowPixels, kArrowPixels, name);
+  constexpr float kOutline = 0.035f;
+  for (int y = 0; y < kArrowPixels; ++y) {
+    for (int x = 0; x < kArrowPixels; ++x) {
+      const float outer =
+          Coverage(x, y, kArrowPixels, [](float u, float v) { return InArrow(u, v, kOutline); });
+      if (outer <= 0.0f) continue;
+      const float inner =
+          Coverage(x, y, kArrowPixels, [](float u, float v) { return InArrow(u, v, 0.0f); });
+      glm::vec4 c = Over(glm::vec4(glm::vec3(color), color.w * inner), kInk);
+      c.w *= outer;
+      texture->SetPixel(x, y, c);
     }
   }
   texture->Apply();
@@ -317,8 +331,10 @@ engine::GameObject* AddHint(engine::GameObject& canvas, const std::string& name,
   engine::GameObject* hint = AddElement(canvas, name, anchor, {560.0f, 150.0f});
   engine::Text* label = AddText(*AddElement(*hint, "Text", {0.5f, 1.0f}, {560.0f, 60.0f},
                                             {0.0f, -30.0f}),
-                                text, 38);
+                                "<b>" + text + "</b>", 38);
   label->color = {1.0f, 1.0f, 1.0f, 1.0f};
+  label->outlineColor = kInk;
+  label->outlineWidth = 4.0f;
   if (arrow) {
     engine::Image* image = AddImage(
         *AddElement(*hint, "Arrow", {0.5f, 0.0f}, {72.0f, 72.0f}, {0.0f, 40.0f}), glm::vec4(1.0f));

@@ -285,3 +285,35 @@ TEST(LabUiBuildTest, StarsAreSmoothAndOutlinedInTheirColours) {
     EXPECT_TRUE(partial) << "edges are smoothed";
   }
 }
+
+TEST(LabUiBuildTest, TheHintsAreBoldOutlinedWordsAndTheirArrowsCrispOutlinedPictures) {
+  Laboratory l(5);
+  engine::World& w = l.lab.h.world();
+  const game::Introduction& h = *l.ui.hints;
+  struct Case {
+    engine::GameObject* hint;
+    const char* word;
+    bool arrow;
+  };
+  for (const Case& c : {Case{h.clickPotion.Get(), "TAP THE POTION", true},
+                        Case{h.clickBody.Get(), "DRAG IT ONTO THE GLOWING PART", true},
+                        Case{h.swipe.Get(), "TAP TO GO ON", false},
+                        Case{h.clickPotionAgain.Get(), "TAKE ANOTHER POTION", true},
+                        Case{h.clickWeapon.Get(), "GET A WEAPON!", true},
+                        Case{h.goFight.Get(), "READY? FIGHT!", true}}) {
+    ASSERT_NE(c.hint, nullptr);
+    SCOPED_TRACE(c.word);
+    engine::GameObject* text = ChildOf(*c.hint, "Text");
+    ASSERT_NE(text, nullptr);
+    ExpectBoldOutlined(*text->GetComponent<engine::Text>(), c.word);
+    engine::GameObject* arrow = ChildOf(*c.hint, "Arrow");
+    ASSERT_EQ(arrow != nullptr, c.arrow);
+    if (arrow == nullptr) continue;
+    const auto texture = Picture(w, *arrow->GetComponent<engine::Image>());
+    ASSERT_NE(texture, nullptr);
+    const glm::vec2 shown = arrow->GetComponent<engine::RectTransform>()->sizeDelta();
+    EXPECT_GE(static_cast<float>(texture->width()), shown.x) << "painted at least at its size";
+    EXPECT_TRUE(EdgeIsDark(*texture, texture->height() * 3 / 4)) << "the shaft is outlined";
+    EXPECT_TRUE(EdgeIsDark(*texture, texture->height() / 4)) << "the head is outlined";
+  }
+}
