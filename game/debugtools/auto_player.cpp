@@ -27,14 +27,14 @@
 #include "game/lab/player.h"
 #include "game/lab/poison.h"
 #include "game/presentation/cut_out.h"
+#include "game/scenes/scenes.h"
 
 namespace game {
 namespace {
 
-// Scene names of the build list, as the scene builders give them.
-constexpr const char* kMapScene = "Progression";
-constexpr const char* kLaboratoryScene = "Main";
-constexpr const char* kFightScene = "Fight";
+using scenes::kFightScene;
+using scenes::kLaboratoryScene;
+using scenes::kMapScene;
 
 // Parts the player mutates outside the tutorial, in this order; two are enough for the fight.
 constexpr std::array<BodyType, 4> kPartOrder{BodyType::BODY, BodyType::ARMS, BodyType::HEAD,
@@ -78,26 +78,6 @@ constexpr std::array<const char*, 3> kNextLevelButtons{"NextLevel", "NextLevelBu
   return !vial.IsLocked() && vial.IsPurchased() && !vial.IsSelected();
 }
 
-[[nodiscard]] InjectionDetector* TipSensor() {
-  const auto sensors = engine::World::Current().FindObjectsByType<InjectionDetector>();
-  return sensors.empty() ? nullptr : sensors.front();
-}
-
-[[nodiscard]] engine::Collider* HumanCollider(BodyType part) {
-  Player* mutant = Player::Instance();
-  BodyDataController* body = mutant != nullptr ? mutant->GetBody() : nullptr;
-  if (body == nullptr) return nullptr;
-  engine::GameObject* human = body->_bodyParts[static_cast<size_t>(Index(part))].Get();
-  return human != nullptr ? human->GetComponent<engine::Collider>() : nullptr;
-}
-
-// The drag's sensitivity of the laboratory's syringe (the finger across the whole screen moves
-// it a tenth of that in world units).
-[[nodiscard]] float DragSensitivity() {
-  const InputManager* input = InputManager::Instance();
-  const InjectionController* drag = input != nullptr ? input->_injectionController.Get() : nullptr;
-  return drag != nullptr && drag->_sensitivity > 0.0f ? drag->_sensitivity : 24.0f;
-}
 
 [[nodiscard]] int PartsInRecord() {
   const Player* mutant = Player::Instance();
@@ -313,8 +293,8 @@ void AutoPlayer::Grab() {
 // One drag towards the spot of the part, then a short hold so the tip senses what it is over;
 // the release once the tip is on the part.
 void AutoPlayer::Aim() {
-  InjectionDetector* tip = TipSensor();
-  engine::Collider* target = HumanCollider(part_);
+  InjectionDetector* tip = SyringeTip();
+  engine::Collider* target = SyringeTarget(part_);
   if (InputManager::Type() != InputType::INJECTION || tip == nullptr || target == nullptr) {
     Finger().ScriptRelease(finger_);
     return Go(Step::ChoosePotion);
@@ -334,7 +314,7 @@ void AutoPlayer::Aim() {
   }
   const glm::vec3 point = tip->transform().position();
   const glm::vec3 aim = SyringeSpotOn(*target, point.z);
-  const glm::vec2 move = SyringeFingerMove(point, aim, DragSensitivity(), ScreenSize());
+  const glm::vec2 move = SyringeFingerMove(point, aim, SyringeSensitivity(), ScreenSize());
   Finger().ScriptDrag({finger_, finger_ + move}, 8, false);
   finger_ += move;
   Finger().ScriptHold(finger_, 3);

@@ -1,9 +1,34 @@
 #include "game/debugtools/syringe_aim.h"
 
+#include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "game/body/body_data_controller.h"
+#include "game/lab/injection_controller.h"
+#include "game/lab/injection_detector.h"
+#include "game/lab/input_manager.h"
+#include "game/lab/player.h"
 
 namespace game {
+
+InjectionDetector* SyringeTip() {
+  const auto sensors = engine::World::Current().FindObjectsByType<InjectionDetector>();
+  return sensors.empty() ? nullptr : sensors.front();
+}
+
+engine::Collider* SyringeTarget(BodyType part) {
+  Player* mutant = Player::Instance();
+  BodyDataController* body = mutant != nullptr ? mutant->GetBody() : nullptr;
+  if (body == nullptr) return nullptr;
+  engine::GameObject* human = body->_bodyParts[static_cast<size_t>(Index(part))].Get();
+  return human != nullptr ? human->GetComponent<engine::Collider>() : nullptr;
+}
+
+float SyringeSensitivity() {
+  const InputManager* input = InputManager::Instance();
+  const InjectionController* drag = input != nullptr ? input->_injectionController.Get() : nullptr;
+  return drag != nullptr && drag->_sensitivity > 0.0f ? drag->_sensitivity : 24.0f;
+}
 
 glm::vec3 SyringeSpotOn(const engine::Collider& part, float z) {
   const engine::Bounds b = part.bounds();

@@ -4,11 +4,22 @@
 
 #include <glm/glm.hpp>
 
+#include "game/body/body_types.h"
+
 namespace engine {
 class Collider;
 }
 
 namespace game {
+
+class InjectionDetector;
+
+// The syringe's tip sensor in the current laboratory; null outside it.
+[[nodiscard]] InjectionDetector* SyringeTip();
+// The collider of the lab mutant's human `part`; null when there is no mutant or part.
+[[nodiscard]] engine::Collider* SyringeTarget(BodyType part);
+// The laboratory's drag sensitivity (24, the scene's, when no drag is found).
+[[nodiscard]] float SyringeSensitivity();
 
 // A point of `part` that a ray along +z from depth `z` reaches first (where the player sees the
 // part); the middle of its bounds when none is found.

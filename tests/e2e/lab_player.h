@@ -114,15 +114,15 @@ class LabPlayer {
   // Drags the syringe's point onto `part`'s collider and holds it there until the tip senses it
   // (as a player watches the part light up); the finger stays down. True when the tip is on it.
   bool AimAt(BodyType part) {
-    game::InjectionDetector* tip = Sensor();
-    engine::Collider* target = HumanCollider(part);
+    game::InjectionDetector* tip = game::SyringeTip();
+    engine::Collider* target = game::SyringeTarget(part);
     if (tip == nullptr || target == nullptr) return false;
     glm::vec2 finger = kGrab;
     h_.Drag({finger, finger}, 2, false);
     for (int step = 0; step < 12; ++step) {
       const glm::vec3 point = tip->transform().position();
-      const glm::vec3 aim = SpotOn(*target, point.z);
-      const glm::vec2 move = game::SyringeFingerMove(point, aim, kSensitivity, {kW, kH});
+      const glm::vec3 aim = game::SyringeSpotOn(*target, point.z);
+      const glm::vec2 move = game::SyringeFingerMove(point, aim, game::SyringeSensitivity(), {kW, kH});
       h_.Drag({finger, finger + move}, 8, false);
       finger += move;
       h_.Hold(finger, 3);
@@ -141,24 +141,10 @@ class LabPlayer {
     ASSERT_TRUE(AimAt(part)) << "the tip reaches " << game::ToString(part);
     LetGo();
     ASSERT_EQ(game::InputManager::Type(), InputType::NONE) << "the injection starts";
-    ASSERT_TRUE(h_.FramesUntil([] { return game::InputManager::Type() == InputType::SLIDE; }, 600));
+    ASSERT_TRUE(WaitForShelf());
     h_.Seconds(1.5f);  // the new part finishes morphing in
   }
 
-  // A point of `part` that a ray along +z from depth `z` reaches first (where the player sees
-  // the part); the middle of its bounds when none is found.
-  [[nodiscard]] static glm::vec3 SpotOn(const engine::Collider& part, float z) {
-    return game::SyringeSpotOn(part, z);
-  }
-
-  [[nodiscard]] static game::InjectionDetector* Sensor() {
-    const auto sensors = engine::World::Current().FindObjectsByType<game::InjectionDetector>();
-    return sensors.empty() ? nullptr : sensors.front();
-  }
-  [[nodiscard]] static engine::Collider* HumanCollider(BodyType part) {
-    engine::GameObject* human = body()._bodyParts[static_cast<size_t>(part)].Get();
-    return human != nullptr ? human->GetComponent<engine::Collider>() : nullptr;
-  }
   // Waits for the input to come back to the shelf (the end of a morph or an undo).
   bool WaitForShelf() {
     return h_.FramesUntil([] { return game::InputManager::Type() == InputType::SLIDE; }, 600);
@@ -169,8 +155,6 @@ class LabPlayer {
     game::BodyPartAnimate* anim = mutant().lastAnimator(part);
     return anim != nullptr ? &anim->gameObject() : nullptr;
   }
-
-  static constexpr float kSensitivity = 24.0f;  // the scene's drag sensitivity
 
  private:
   engine::testing::Harness& h_;
