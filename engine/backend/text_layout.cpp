@@ -276,13 +276,20 @@ std::vector<PlacedGlyph> LayoutText(const std::vector<TextRun>& runs, const Rect
 }
 
 std::vector<LabelPass> OutlinePasses(const glm::vec4& outline, float outlineWidth) {
-  std::vector<LabelPass> passes;
-  if (outlineWidth > 0.0f && outline.w > 0.0f) {
-    constexpr int kAround = 12;
+  // Twelve directions around the glyph, worked out once.
+  constexpr int kAround = 12;
+  static const std::array<glm::vec2, kAround> kCircle = [] {
+    std::array<glm::vec2, kAround> circle{};
     for (int i = 0; i < kAround; ++i) {
       const float angle = glm::two_pi<float>() * static_cast<float>(i) / kAround;
-      passes.push_back({outlineWidth * glm::vec2(std::cos(angle), std::sin(angle)), outline});
+      circle[static_cast<size_t>(i)] = {std::cos(angle), std::sin(angle)};
     }
+    return circle;
+  }();
+  std::vector<LabelPass> passes;
+  if (outlineWidth > 0.0f && outline.w > 0.0f) {
+    passes.reserve(kAround + 1);
+    for (const glm::vec2& direction : kCircle) passes.push_back({outlineWidth * direction, outline});
   }
   passes.push_back({glm::vec2(0.0f), glm::vec4(1.0f), true});
   return passes;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -253,15 +254,15 @@ void UiRenderer::AddCaption(const UiDrawItem& item, const SpriteCaption& caption
   Rect inner = item.rect;
   inner.min += glm::vec2(caption.outlineWidth);
   inner.size -= glm::vec2(2.0f * caption.outlineWidth);
-  std::vector<TextRun> runs = ParseRichText(caption.text, 1.0f, false);
-  const float size = FitOneLine(runs.front().text, inner, caption.bold, AdvanceAt(pixels));
-  if (size <= 0.0f) return;
-  runs.front().size = size;
-  runs.front().bold = caption.bold;
+  TextRun run;
+  run.text = DecodeUtf8(caption.text);
+  run.bold = caption.bold;
+  run.size = FitOneLine(run.text, inner, caption.bold, AdvanceAt(pixels));
+  if (run.size <= 0.0f) return;
   TextLayoutDef def;
   def.alignment = TextAnchor::MiddleCenter;
   def.wrap = false;
-  AddGlyphs(item, runs, inner, def, caption.color * item.color,
+  AddGlyphs(item, {std::move(run)}, inner, pixels, def, caption.color * item.color,
             OutlinePasses(caption.outlineColor, caption.outlineWidth));
 }
 
@@ -272,15 +273,17 @@ void UiRenderer::AddText(const UiDrawItem& item) {
   def.alignment = label.alignment;
   def.lineSpacing = label.lineSpacing;
   AddGlyphs(item, ParseRichText(label.text, static_cast<float>(label.fontSize), label.richText),
-            item.rect, def, item.color, OutlinePasses(label.outlineColor, label.outlineWidth));
+            item.rect, PixelsPerUnit(item), def, item.color,
+            OutlinePasses(label.outlineColor, label.outlineWidth));
 }
 
 void UiRenderer::AddGlyphs(const UiDrawItem& item, const std::vector<TextRun>& runs,
-                           const Rect& rect, const TextLayoutDef& def, const glm::vec4& face,
+                           const Rect& rect, float pixels, const TextLayoutDef& def,
+                           const glm::vec4& face,
                            const std::vector<LabelPass>& passes) {
   const bool worldSpace = item.canvas->renderMode == RenderMode::WorldSpace;
-  // Glyphs are rasterised at the size they cover on the target, so they stay sharp.
-  const float pixels = PixelsPerUnit(item);
+  // Glyphs are rasterised at the size they cover on the target (`pixels` per local unit), so
+  // they stay sharp.
   const auto placed = LayoutText(runs, rect, def, AdvanceAt(pixels));
   Begin({atlas_.texture(), Mode::Glyphs, item.material.stencil, worldSpace});
   for (const LabelPass& pass : passes) {

@@ -44,9 +44,10 @@ class UiRenderer {
   void AddImage(World& world, const UiDrawItem& item, TextureCache& textures, bool popMask);
   void AddText(const UiDrawItem& item);
   void AddCaption(const UiDrawItem& item, const SpriteCaption& caption);
-  // Lays the runs out in `rect` and draws them once per pass; `face` is the label's colour.
+  // Lays the runs out in `rect` and draws them once per pass, rasterised at `pixelsPerUnit`
+  // (PixelsPerUnit of the item); `face` is the label's colour.
   void AddGlyphs(const UiDrawItem& item, const std::vector<TextRun>& runs, const Rect& rect,
-                 const TextLayoutDef& def, const glm::vec4& face,
+                 float pixelsPerUnit, const TextLayoutDef& def, const glm::vec4& face,
                  const std::vector<LabelPass>& passes);
   // Target pixels per local unit of the item's element.
   [[nodiscard]] float PixelsPerUnit(const UiDrawItem& item) const;
