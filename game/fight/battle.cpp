@@ -180,13 +180,7 @@ void Battle::WithoutFatality() {
   GameController::state = GameState::GAMEOVER;
   const bool opponentFell = _characterType == CharacterType::Enemy;
   type = opponentFell ? CharacterType::Player : CharacterType::Enemy;
-  Character* winner = WinnerFighter();
-  Character* loser = Loser();
-  if (loser != nullptr) loser->RagdollState();
-  if (winner != nullptr) winner->Win();
-  WaitExtension::Wait(this, kPlainEndingSeconds, [self = engine::Ref<Battle>(this)] {
-    if (Battle* me = self.Get()) me->Winner();
-  });
+  PlainEnding(WinnerFighter(), Loser());
 }
 
 bool Battle::PlayerLost() const {
@@ -240,7 +234,7 @@ void Battle::SetFatality(Character* _character) {
   }
   const std::vector<MutatedParts> list = winner->GetFatalities();
   if (list.empty()) {
-    PlainEnding(*winner, *loser);
+    PlainEnding(winner, loser);
     return;
   }
   const size_t pick =
@@ -248,9 +242,9 @@ void Battle::SetFatality(Character* _character) {
   StartMove(list[pick], *winner, *loser);
 }
 
-void Battle::PlainEnding(Character& winner, Character& loser) {
-  loser.RagdollState();
-  winner.Win();
+void Battle::PlainEnding(Character* winner, Character* loser) {
+  if (loser != nullptr) loser->RagdollState();
+  if (winner != nullptr) winner->Win();
   WaitExtension::Wait(this, kPlainEndingSeconds, [self = engine::Ref<Battle>(this)] {
     if (Battle* me = self.Get()) me->Winner();
   });
@@ -263,7 +257,7 @@ void Battle::Prepare() {
 void Battle::StartMove(MutatedParts kind, Character& winner, Character& loser) {
   const MoveEntry* move = FindMove(kind);
   if (move == nullptr) {
-    PlainEnding(winner, loser);
+    PlainEnding(&winner, &loser);
     return;
   }
   lastMove_ = static_cast<int>(kind);

@@ -113,7 +113,9 @@ class Battle : public Singleton<Battle>, public BattleFields {
   void SetFatality(Character* _character);
   void Prepare();
   void StartMove(MutatedParts kind, Character& winner, Character& loser);
-  void PlainEnding(Character& winner, Character& loser);
+  // The loser drops, the winner plays its win, and the result comes after the plain wait;
+  // either fighter may be missing.
+  void PlainEnding(Character* winner, Character* loser);
   void Winner();
   // The one-shot guard of the result: true for the first caller only.
   bool TakeResult();

@@ -215,15 +215,7 @@ FightTuning ParseFightTuning(const std::string& text, const std::string& source)
   } else {
     Complain(source, "healthColors", "needs two colours (healthy, wounded)");
   }
-  const auto orange = doc.find("orange");
-  const std::optional<glm::vec4> orangeColor = orange != doc.end() && orange->is_string()
-                                                   ? ParseHtmlColor(orange->get<std::string>())
-                                                   : std::nullopt;
-  if (orangeColor) {
-    tuning.orange = *orangeColor;
-  } else {
-    Complain(source, "orange", "needs a colour");
-  }
+  if (!ReadColor(doc, "orange", tuning.orange)) Complain(source, "orange", "needs a colour");
   struct Number {
     const char* key;
     float* out;
