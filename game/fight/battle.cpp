@@ -206,19 +206,22 @@ bool Battle::TakeResult() {
 }
 
 void Battle::Winner() {
-  if (!TakeResult()) return;
-  Character* player = _player.Get();
-  Character* enemy = _enemy.Get();
+  if (TakeResult()) ReportResult(true);
+}
+
+void Battle::ReportResult(bool dropLoser) {
+  const bool lost = PlayerLost();
+  Character* winner = lost ? _enemy.Get() : _player.Get();
+  Character* loser = lost ? _player.Get() : _enemy.Get();
+  if (winner != nullptr) winner->Win();
+  if (dropLoser && loser != nullptr) loser->RagdollState();
   GameController* game = _game.Get();
-  if (PlayerLost()) {
-    if (enemy != nullptr) enemy->Win();
-    if (game != nullptr) game->Lose();
-    if (player != nullptr) player->RagdollState();
-    return;
+  if (game == nullptr) return;
+  if (lost) {
+    game->Lose();
+  } else {
+    game->Win();
   }
-  if (player != nullptr) player->Win();
-  if (enemy != nullptr) enemy->RagdollState();
-  if (game != nullptr) game->Win();
 }
 
 // ---- Finishing moves -------------------------------------------------------------------------
@@ -455,17 +458,8 @@ engine::Routine Battle::CO_ShortHandAttackFail(engine::Ref<Character> holder) {
   co_yield engine::WaitSeconds{2.0f};
   // The sequence reports on its own, but through the same one-shot guard as Winner: whichever
   // ending comes first is the one the frame hears.
-  Character* player = _player.Get();
-  Character* enemy = _enemy.Get();
-  if (player == nullptr || enemy == nullptr || !TakeResult()) co_return;
-  GameController* game = _game.Get();
-  if (PlayerLost()) {
-    enemy->Win();
-    if (game != nullptr) game->Lose();
-  } else {
-    player->Win();
-    if (game != nullptr) game->Win();
-  }
+  if (_player.Get() == nullptr || _enemy.Get() == nullptr || !TakeResult()) co_return;
+  ReportResult(false);
 }
 
 // ---- Design ----------------------------------------------------------------------------------

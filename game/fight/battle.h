@@ -117,6 +117,8 @@ class Battle : public Singleton<Battle>, public BattleFields {
   // either fighter may be missing.
   void PlainEnding(Character* winner, Character* loser);
   void Winner();
+  // Hands the duel's one result to the winner and the frame; `dropLoser` lets the loser fall.
+  void ReportResult(bool dropLoser);
   // The one-shot guard of the result: true for the first caller only.
   bool TakeResult();
   void RestoreTime();
