@@ -138,17 +138,14 @@ void InputManager::DropMovedTap() {
 }
 
 void InputManager::OnDestroy() {
-  if (hasToken_) token.Cancel();
-  if (hasUndoToken_) undoToken.Cancel();
+  token.Cancel();
+  undoToken.Cancel();
 }
 
 void InputManager::StartSelect() {
-  if (hasToken_) {
-    token.Cancel();
-    token.Dispose();
-  }
+  token.Cancel();
+  token.Dispose();
   token = engine::CancellationTokenSource();
-  hasToken_ = true;
   Select(token.Token()).Forget();
 }
 
@@ -212,12 +209,9 @@ void InputManager::Undo() {
   Poison* vial = _selected.Get();
   if (vial == nullptr || !vial->IsSelected() || vial->IsLocked()) return;
   ScrollTo(*vial, true);
-  if (hasUndoToken_) {
-    undoToken.Cancel();
-    undoToken.Dispose();
-  }
+  undoToken.Cancel();
+  undoToken.Dispose();
   undoToken = engine::CancellationTokenSource();
-  hasUndoToken_ = true;
   UndoAction(undoToken.Token()).Forget();
 }
 

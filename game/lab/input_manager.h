@@ -106,8 +106,6 @@ class InputManager : public Singleton<InputManager>, public InputManagerFields {
   float _startPositionX = 0.0f;
   engine::CancellationTokenSource token;
   engine::CancellationTokenSource undoToken;
-  bool hasToken_ = false;
-  bool hasUndoToken_ = false;
   bool rvWatch = false;
   bool buy = false;
   bool undo = false;
