@@ -65,13 +65,10 @@ void InjectionDetector::BatchUpdate() {
 }
 
 void InjectionDetector::OnPartReached() {
-  if (engine::GameObject* last = lastObject.Get();
-      last != nullptr && last->GetComponent<MaterialChanger>() != nullptr)
-    ShowOutline(last->GetComponent<engine::SkinnedMeshRenderer>(), kOutlineSeconds, false);
+  OutlinePart(lastObject.Get(), false);
   lastObject = hitObject;
   engine::GameObject* part = lastObject.Get();
-  if (part->GetComponent<MaterialChanger>() != nullptr)
-    ShowOutline(part->GetComponent<engine::SkinnedMeshRenderer>(), kOutlineSeconds, true);
+  OutlinePart(part, true);
   Predict(*part);
   if (Tariur* t = _tariur.Get()) t->StopParticle();
 }
@@ -102,14 +99,17 @@ void InjectionDetector::Predict(const engine::GameObject& part) const {
 
 void InjectionDetector::OnPartLeft() {
   if (GameController::Level() != 0) {
-    engine::GameObject* part = hitObject.Get();
-    if (part != nullptr && part->GetComponent<MaterialChanger>() != nullptr)
-      ShowOutline(part->GetComponent<engine::SkinnedMeshRenderer>(), kOutlineSeconds, false);
+    OutlinePart(hitObject.Get(), false);
     if (StatusSystem* panel = StatusSystem::Instance()) panel->HidePredict();
   }
   if (Tariur* t = _tariur.Get()) t->StartPartilce();
   lastObject = nullptr;
   hitObject = nullptr;
+}
+
+void InjectionDetector::OutlinePart(engine::GameObject* part, bool show) const {
+  if (part != nullptr && part->GetComponent<MaterialChanger>() != nullptr)
+    ShowOutline(part->GetComponent<engine::SkinnedMeshRenderer>(), kOutlineSeconds, show);
 }
 
 void InjectionDetector::ShowOutline(engine::SkinnedMeshRenderer* renderer, float duration,

@@ -91,6 +91,8 @@ class InjectionDetector : public engine::Behaviour<InjectionDetector>,
   // A part's colour toward colorTo (show) or colorFrom over `duration`; the renderer is enabled
   // first, and a colour already at the target starts no tween.
   void ShowOutline(engine::SkinnedMeshRenderer* renderer, float duration, bool show) const;
+  // Outlines (or stops outlining) a body part that takes outlines; nothing for null.
+  void OutlinePart(engine::GameObject* part, bool show) const;
   // Uncalled: the needle's bounce through a material's "_Strength".
   static void BounceMaterial(const std::shared_ptr<engine::Material>& material);
 
