@@ -82,19 +82,7 @@ void InjectionDetector::Predict(const engine::GameObject& part) const {
   const BodyPartsData* record = frame->_MutationsData[static_cast<size_t>(
       Index(drag->GetMutation()))]._Parts[static_cast<size_t>(Index(marker->GetBodyType()))].Get();
   if (record == nullptr) return;
-  const PartsData& r = record->bodyType;
-  switch (r.type) {
-    case BodyType::HEAD:
-    case BodyType::BODY:
-      panel->Predict(r.health, r.type);
-      break;
-    case BodyType::ARMS:
-      panel->Predict(r.damage + Player::ArmBonus(r.animal), BodyType::ARMS);
-      break;
-    case BodyType::LEGS:
-      panel->Predict(r.damage + Player::LegBonus(r.animal), BodyType::LEGS);
-      break;
-  }
+  panel->Predict(Player::PartValue(record->bodyType), record->bodyType.type);
 }
 
 void InjectionDetector::OnPartLeft() {

@@ -96,6 +96,19 @@ float Player::LegBonus(MutatedParts animal) {
   return 0.0f;
 }
 
+float Player::PartValue(const PartsData& part) {
+  switch (part.type) {
+    case BodyType::HEAD:
+    case BodyType::BODY:
+      break;
+    case BodyType::ARMS:
+      return part.damage + ArmBonus(part.animal);
+    case BodyType::LEGS:
+      return part.damage + LegBonus(part.animal);
+  }
+  return part.health;
+}
+
 void Player::ShowStars(const PartsData& part, bool add) const {
   StatusSystem* panel = _statusSystem.Get();
   if (panel == nullptr) return;
@@ -110,9 +123,9 @@ void Player::ShowStars(const PartsData& part, bool add) const {
       return;
     case BodyType::ARMS:
     case BodyType::LEGS: {
-      const bool arms = part.type == BodyType::ARMS;
-      const float value = part.damage + (arms ? ArmBonus(part.animal) : LegBonus(part.animal));
-      const StatusType row = arms ? StatusType::ARM_STRENGTH : StatusType::LEG_STRENGTH;
+      const float value = PartValue(part);
+      const StatusType row =
+          part.type == BodyType::ARMS ? StatusType::ARM_STRENGTH : StatusType::LEG_STRENGTH;
       if (add) {
         panel->Increment(value, row);
       } else {

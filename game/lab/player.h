@@ -104,6 +104,9 @@ class Player : public Singleton<Player>, public PlayerFields {
   // The collection book's bonus to the arm and leg rows for an animal's saved "POKE_" level.
   [[nodiscard]] static float ArmBonus(MutatedParts animal);
   [[nodiscard]] static float LegBonus(MutatedParts animal);
+  // What a part record adds to its star row: its health for the head and body, its damage with
+  // the collection book's bonus for the arms and legs.
+  [[nodiscard]] static float PartValue(const PartsData& part);
 
  private:
   [[nodiscard]] float WaitFor(BodyType part) const;
