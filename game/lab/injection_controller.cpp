@@ -7,7 +7,6 @@
 #include "engine/input/input.h"
 #include "engine/tween/transform_tweens.h"
 #include "game/frame/a.h"
-#include "game/frame/audio_manager.h"
 #include "game/frame/game_controller.h"
 #include "game/frame/update_manager.h"
 #include "game/frame/wait_extension.h"
@@ -77,9 +76,7 @@ engine::Task<> InjectionController::Morphing() {
   morphingToken.Dispose();
   morphingToken = engine::CancellationTokenSource();
   const engine::CancellationToken token = morphingToken.Token();
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play("Inject");
-  engine::Haptics::SetFallbackPreset(engine::HapticPreset::LightImpact);
-  engine::Haptics::PlayConstant(0.15f, 0.15f, 0.4f);
+  InputManager::PlayInjectFeedback();
 
   if (Tariur* body = _tariur.Get()) {
     engine::Task<> drain = body->Sucking(token, false);

@@ -137,6 +137,12 @@ void InputManager::DropMovedTap() {
   if (moved >= offset) _selected = nullptr;
 }
 
+void InputManager::PlayInjectFeedback() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->Play("Inject");
+  engine::Haptics::SetFallbackPreset(engine::HapticPreset::LightImpact);
+  engine::Haptics::PlayConstant(0.15f, 0.15f, 0.4f);
+}
+
 void InputManager::OnDestroy() {
   token.Cancel();
   undoToken.Cancel();
@@ -183,9 +189,7 @@ engine::Task<> InputManager::Select(engine::CancellationToken ct) {
   engine::Delay dip(kDipSeconds, ct);
   co_await dip;
 
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play("Inject");
-  engine::Haptics::SetFallbackPreset(engine::HapticPreset::LightImpact);
-  engine::Haptics::PlayConstant(0.15f, 0.15f, 0.4f);
+  PlayInjectFeedback();
   if (Poison* still = v.Get()) still->Select();
   if (Tariur* body = _tariur.Get()) {
     engine::Task<> fill = body->Sucking(ct, true);

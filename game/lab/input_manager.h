@@ -63,6 +63,10 @@ class InputManager : public Singleton<InputManager>, public InputManagerFields {
   void BtnEnabled();
   void BtnDisabled();
 
+  // What the player hears and feels as the plunger moves: the "Inject" sound and the light
+  // constant vibration (filling the syringe and injecting a part alike).
+  static void PlayInjectFeedback();
+
   // Taking a potion: the syringe dips, fills from the vial and comes back up ready to drag.
   // Started without being awaited; a new one cancels the one before at its next wait.
   engine::Task<> Select(engine::CancellationToken token);
