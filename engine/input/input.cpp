@@ -47,6 +47,9 @@ void Input::FeedPointerUp(glm::vec2 p) {
 void Input::SetAxis(const std::string& name, float value) {
   axes_[name] = std::clamp(value, -1.0f, 1.0f);
 }
+void Input::SetAxisRaw(const std::string& name, float value) {
+  axes_[name] = value;
+}
 
 void Input::ScriptTap(glm::vec2 p, int holdFrames) {
   script_.push_back({Kind::Down, p});

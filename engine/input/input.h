@@ -26,7 +26,8 @@ class Input : public WorldService {
   [[nodiscard]] static bool GetMouseButton(int button = 0);
   [[nodiscard]] static bool GetMouseButtonUp(int button = 0);
   [[nodiscard]] static glm::vec2 mousePosition();
-  // A named axis in [-1, 1], fed by on-screen controls; 0 when nobody feeds it.
+  // A named axis, fed by on-screen controls (engine/ui/touch_axis.h); 0 when nobody feeds it.
+  // Axes set with SetAxis lie in [-1, 1]; a touchpad's raw axis is its movement, unclamped.
   [[nodiscard]] static float GetAxis(const std::string& name);
   // Set by the debug panel or UI that takes the pointer; game code may ignore input then.
   [[nodiscard]] static Input& Get();
@@ -36,7 +37,8 @@ class Input : public WorldService {
   void FeedPointerDown(glm::vec2 position);
   void FeedPointerMove(glm::vec2 position);
   void FeedPointerUp(glm::vec2 position);
-  void SetAxis(const std::string& name, float value);
+  void SetAxis(const std::string& name, float value);  // clamped to [-1, 1]
+  void SetAxisRaw(const std::string& name, float value);
 
   // ---- Scripted input (tests, autoplay) ----
   // Each scripted frame is what the pointer does in one frame: press, hold at, release.
