@@ -27,6 +27,7 @@
 #include "game/lab/player.h"
 #include "game/lab/poison.h"
 #include "game/presentation/cut_out.h"
+#include "game/progression/progression_player.h"
 #include "game/scenes/scenes.h"
 
 namespace game {
@@ -47,8 +48,8 @@ constexpr float kMorphSeconds = 1.5f;   // the new part finishes morphing in
 constexpr float kBlowSeconds = 0.5f;    // a blow plays out before the next press
 constexpr float kRetrySeconds = 1.0f;   // between presses of a button that has not acted yet
 constexpr float kUnlockSeconds = 2.0f;  // a bought or watched vial plays its unlock
-// Names the map's next-level button may go by; the first one on screen is pressed.
-constexpr std::array<const char*, 3> kNextLevelButtons{"NextLevel", "NextLevelButton", "Next"};
+// The map's next-level button.
+constexpr const char* kNextLevelButton = "NextLevel";
 
 [[nodiscard]] glm::vec2 ScreenSize() {
   return {static_cast<float>(engine::Screen::width()),
@@ -395,14 +396,12 @@ void AutoPlayer::SaveTheWin() {
 // ---- Map -------------------------------------------------------------------------------------
 
 void AutoPlayer::StepMap() {
+  // The token walks to the next level's point first; the button ignores presses until then.
+  const ProgressionPlayer* token = engine::FindFirstObjectByType<ProgressionPlayer>();
+  if (token != nullptr && (token->walking() || !token->started())) return;
   if (stepSeconds_ - lastPress_ < kRetrySeconds * 2.0f) return;
   lastPress_ = stepSeconds_;
-  for (const char* name : kNextLevelButtons)
-    if (Tap(name)) return;
-  // A map without its next-level button yet: its next-level step is the transition, whose end
-  // opens the laboratory.
-  CutOut* transition = engine::FindFirstObjectByType<CutOut>();
-  if (transition != nullptr && transition->phase() == CutOut::Phase::Open) transition->DoTransit();
+  (void)Tap(kNextLevelButton);
 }
 
 }  // namespace game
