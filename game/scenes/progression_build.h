@@ -16,8 +16,12 @@ namespace game::scenes {
 inline constexpr int kMapPoints = 52;
 inline constexpr int kBossCount = 13;
 inline constexpr float kPointSpacing = 1.9f;  // world z between neighbouring points
-inline constexpr float kCameraHeight = 8.0f;
-inline constexpr float kCameraPitch = 48.0f;  // degrees down from the horizon
+inline constexpr float kCameraHeight = 7.0f;
+inline constexpr float kCameraPitch = 38.0f;  // degrees down from the horizon
+// The placed bosses' parent: the body template is a fighter's size, a boss on the map a token's
+// few times over.
+inline constexpr float kBossParentScale = 0.32f;
+inline constexpr float kTokenScale = 1.5f;
 // Axis units per screen pixel of drag: with the scroller's factor and speed the content
 // follows the finger near the token.
 inline constexpr float kDragSensitivity = 3.0f;

@@ -119,6 +119,7 @@ std::vector<engine::Ref<BodyData>> BossRecords(GameAssets& assets) {
 Progression::Path* AddPath(GameAssets& assets, const MapTemplates& templates, const MapUi& ui) {
   engine::World& w = engine::World::Current();
   engine::GameObject* dummies = w.CreateObject("Dummies");
+  dummies->transform().SetLocalScale(glm::vec3(kBossParentScale));
   engine::GameObject* object = w.CreateObject("Path");
   // The path's plane lies face up: its (x, y) is the world's (x, z).
   object->transform().SetEulerAngles({90.0f, 0.0f, 0.0f});
@@ -159,6 +160,7 @@ ParallaxBackground* AddScroller(const MapUi& ui) {
 
 ProgressionPlayer* AddToken(CutOut* transition, const MapUi& ui) {
   engine::GameObject* token = engine::World::Current().CreateObject("Token");
+  token->transform().SetLocalScale(glm::vec3(kTokenScale));
   art::BuildMapToken(*token);
   auto* player = token->AddComponent<ProgressionPlayer>();
   player->cutout = transition;
