@@ -111,12 +111,16 @@ std::shared_ptr<const engine::AnimatorController> BodyAnimatorController() {
     c->AddState(kOrcIdleState, 2.0f, true);
     // The map's bosses roar once, swelling up, and settle back into their idle.
     auto roar1 = std::make_shared<engine::Clip>(kRoar1State, 1.0f);
-    roar1->AddScaleCurve("", {{0.0f, glm::vec3(1.0f)}, {0.3f, glm::vec3(1.15f)}, {1.0f, glm::vec3(1.0f)}});
+    roar1->AddScaleCurve(
+        "", {{0.0f, glm::vec3(1.0f)}, {0.3f, glm::vec3(1.15f)}, {1.0f, glm::vec3(1.0f)}});
     auto roar2 = std::make_shared<engine::Clip>(kRoar2State, 1.2f);
-    roar2->AddScaleCurve("", {{0.0f, glm::vec3(1.0f)}, {0.25f, glm::vec3(1.2f, 1.25f, 1.2f)},
-                              {0.6f, glm::vec3(1.1f)}, {1.2f, glm::vec3(1.0f)}});
-    roar2->AddPositionCurve("", {{0.0f, glm::vec3(0.0f)}, {0.25f, glm::vec3(0.0f, 0.08f, 0.0f)},
-                                 {0.5f, glm::vec3(0.0f)}});
+    roar2->AddScaleCurve("", {{0.0f, glm::vec3(1.0f)},
+                              {0.25f, glm::vec3(1.2f, 1.25f, 1.2f)},
+                              {0.6f, glm::vec3(1.1f)},
+                              {1.2f, glm::vec3(1.0f)}});
+    roar2->AddPositionCurve(
+        "",
+        {{0.0f, glm::vec3(0.0f)}, {0.25f, glm::vec3(0.0f, 0.08f, 0.0f)}, {0.5f, glm::vec3(0.0f)}});
     c->AddState(kRoar1State, roar1);
     c->AddState(kRoar2State, roar2);
     for (const char* roar : {kRoar1State, kRoar2State}) {

@@ -44,9 +44,8 @@ void Rock(FightMeshBuilder& b, glm::vec3 at, float size) {
 }
 
 void Flower(FightMeshBuilder& b, glm::vec3 at, int colour) {
-  static const glm::vec4 kPetals[] = {{1.0f, 0.45f, 0.6f, 1.0f},
-                                      {1.0f, 0.85f, 0.25f, 1.0f},
-                                      {0.6f, 0.5f, 1.0f, 1.0f}};
+  static const glm::vec4 kPetals[] = {
+      {1.0f, 0.45f, 0.6f, 1.0f}, {1.0f, 0.85f, 0.25f, 1.0f}, {0.6f, 0.5f, 1.0f, 1.0f}};
   b.Cone(at, 0.02f, 0.14f, {0.2f, 0.6f, 0.2f, 1.0f}, 3);
   b.Cone(at + glm::vec3(0, 0.12f, 0), 0.08f, 0.04f, kPetals[colour % 3], 5, 0.05f);
 }
@@ -140,7 +139,8 @@ void BuildMapScenery(engine::GameObject& root) {
         Rock(b, {x, -0.03f, z}, 0.8f + 0.6f * Hash(i, 6));
       } else {
         for (int f = 0; f < 4; ++f)
-          Flower(b, {x + 0.3f * static_cast<float>(f % 2), -0.03f, z + 0.25f * static_cast<float>(f)},
+          Flower(b,
+                 {x + 0.3f * static_cast<float>(f % 2), -0.03f, z + 0.25f * static_cast<float>(f)},
                  i + f);
       }
     }
@@ -161,9 +161,11 @@ void BuildMapSea(engine::GameObject& root) {
 std::shared_ptr<const engine::AnimatorController> TokenAnimatorController() {
   static const std::shared_ptr<const engine::AnimatorController> kController = [] {
     auto idle = std::make_shared<engine::Clip>("TokenIdle", 1.2f, true);
-    idle->AddPositionCurve("", {{0.0f, glm::vec3(0)}, {0.6f, {0, 0.025f, 0}}, {1.2f, glm::vec3(0)}});
+    idle->AddPositionCurve("",
+                           {{0.0f, glm::vec3(0)}, {0.6f, {0, 0.025f, 0}}, {1.2f, glm::vec3(0)}});
     auto jump = std::make_shared<engine::Clip>("TokenJump", 0.7f);
-    jump->AddPositionCurve("", {{0.0f, glm::vec3(0)}, {0.35f, {0, 0.45f, 0}}, {0.7f, glm::vec3(0)}});
+    jump->AddPositionCurve("",
+                           {{0.0f, glm::vec3(0)}, {0.35f, {0, 0.45f, 0}}, {0.7f, glm::vec3(0)}});
     jump->AddScaleCurve("", Keys{{0.0f, {1.1f, 0.85f, 1.1f}},
                                  {0.2f, {0.9f, 1.15f, 0.9f}},
                                  {0.6f, glm::vec3(1)},
@@ -173,7 +175,8 @@ std::shared_ptr<const engine::AnimatorController> TokenAnimatorController() {
     kick->AddEulerCurve("", {{0.0f, glm::vec3(0)}, {0.2f, {-10, 0, 0}}, {0.5f, glm::vec3(0)}});
     auto punch = std::make_shared<engine::Clip>("TokenPunch", 0.4f);
     punch->AddPositionCurve(
-        "ArmR", {{0.0f, {0.16f, 0.2f, 0}}, {0.15f, {0.12f, 0.24f, 0.2f}}, {0.4f, {0.16f, 0.2f, 0}}});
+        "ArmR",
+        {{0.0f, {0.16f, 0.2f, 0}}, {0.15f, {0.12f, 0.24f, 0.2f}}, {0.4f, {0.16f, 0.2f, 0}}});
     punch->AddEulerCurve("", {{0.0f, glm::vec3(0)}, {0.15f, {8, -20, 0}}, {0.4f, glm::vec3(0)}});
 
     auto c = std::make_shared<engine::AnimatorController>("Token");
@@ -214,19 +217,24 @@ void BuildMapToken(engine::GameObject& root) {
   const glm::vec4 boots{0.95f, 0.3f, 0.3f, 1.0f};
   auto material = VertexColoured("Token");
   engine::GameObject* model = root.AddChild("Model");
-  const auto part = [&](const char* name, glm::vec3 at, const std::function<void(MeshBuilder&)>& make) {
+  const auto part = [&](const char* name, glm::vec3 at,
+                        const std::function<void(MeshBuilder&)>& make) {
     engine::GameObject* o = model->AddChild(name);
     o->transform().SetLocalPosition(at);
     MeshBuilder b;
     make(b);
     AddMesh(*o, b.Build(std::string("Token") + name), material);
   };
-  part("Body", {0, 0.2f, 0}, [&](MeshBuilder& b) { b.Ellipsoid({0, 0, 0}, {0.12f, 0.12f, 0.1f}, Solid(suit)); });
+  part("Body", {0, 0.2f, 0}, [&](MeshBuilder& b) {
+    b.Ellipsoid({0, 0, 0}, {0.12f, 0.12f, 0.1f}, Solid(suit));
+  });
   part("Head", {0, 0.38f, 0}, [&](MeshBuilder& b) {
     b.Ellipsoid({0, 0, 0}, {0.11f, 0.1f, 0.1f}, Solid(skin));
     b.Ellipsoid({0, 0.05f, -0.01f}, {0.115f, 0.06f, 0.105f}, Solid({0.35f, 0.2f, 0.1f, 1.0f}));
-    b.Ellipsoid({-0.04f, 0.0f, 0.09f}, {0.015f, 0.02f, 0.01f}, Solid({0.1f, 0.1f, 0.15f, 1.0f}), 5, 3);
-    b.Ellipsoid({0.04f, 0.0f, 0.09f}, {0.015f, 0.02f, 0.01f}, Solid({0.1f, 0.1f, 0.15f, 1.0f}), 5, 3);
+    b.Ellipsoid({-0.04f, 0.0f, 0.09f}, {0.015f, 0.02f, 0.01f}, Solid({0.1f, 0.1f, 0.15f, 1.0f}), 5,
+                3);
+    b.Ellipsoid({0.04f, 0.0f, 0.09f}, {0.015f, 0.02f, 0.01f}, Solid({0.1f, 0.1f, 0.15f, 1.0f}), 5,
+                3);
   });
   part("ArmL", {-0.16f, 0.2f, 0}, [&](MeshBuilder& b) {
     b.Ellipsoid({0, 0, 0}, {0.04f, 0.07f, 0.04f}, Solid(suit), 6, 4);

@@ -79,7 +79,6 @@ constexpr const char* kNextLevelButton = "NextLevel";
   return !vial.IsLocked() && vial.IsPurchased() && !vial.IsSelected();
 }
 
-
 [[nodiscard]] int PartsInRecord() {
   const Player* mutant = Player::Instance();
   return mutant != nullptr ? mutant->GetCountPotionUsed() : 0;

@@ -20,8 +20,8 @@ class Path;
 }
 
 struct ParallaxBackgroundFields {
-  engine::Ref<engine::GameObject> toBotbutton;  // shown while the view is ahead of the token
-  float speed = 5.0f;                           // scroll speed factor
+  engine::Ref<engine::GameObject> toBotbutton;     // shown while the view is ahead of the token
+  float speed = 5.0f;                              // scroll speed factor
   glm::vec2 parallaxEffectMultiplier{0.0f, 0.6f};  // share of the camera's x and z movement
   float reach = 22.0f;  // camera z past which the second scenery block is added
 };
@@ -33,9 +33,9 @@ class ParallaxBackground : public engine::Behaviour<ParallaxBackground>,
 
   static inline engine::Ref<ParallaxBackground> Instance;
 
-  static constexpr float kRestBehind = 6.0f;   // the camera's rest before the token's point
-  static constexpr float kArrived = 5.99f;     // the glide ends this far before it
-  static constexpr float kTopBehind = 10.0f;   // the farthest scroll before the last point
+  static constexpr float kRestBehind = 6.0f;  // the camera's rest before the token's point
+  static constexpr float kArrived = 5.99f;    // the glide ends this far before it
+  static constexpr float kTopBehind = 10.0f;  // the farthest scroll before the last point
   static constexpr float kDragFactor = -0.04f;
   static constexpr float kGlideFactor = -15.0f;
 

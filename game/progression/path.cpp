@@ -108,14 +108,16 @@ void Path::BuildPoint(int i, engine::Transform& path) {
   object->transform().SetSiblingIndex(i);
   object->AddComponent<Point>();
   points[static_cast<size_t>(i)] = object;
-  if (IsBossPoint(i) && BossNumber(i) < static_cast<int>(circles.size())) BuildBossPoint(i, *object);
+  if (IsBossPoint(i) && BossNumber(i) < static_cast<int>(circles.size()))
+    BuildBossPoint(i, *object);
 }
 
 void Path::BuildBossPoint(int i, engine::GameObject& pointObject) {
   const int k = BossNumber(i);
   const glm::vec3 p = _splinePos[static_cast<size_t>(i)];
   pointObject.transform().SetLocalScale(glm::vec3(kBossScale));
-  if (auto* renderer = pointObject.GetComponent<engine::Renderer>(); renderer && !bossMaterial.empty())
+  if (auto* renderer = pointObject.GetComponent<engine::Renderer>();
+      renderer && !bossMaterial.empty())
     renderer->SetSharedMaterials(bossMaterial);
   if (auto* particles = pointObject.GetComponent<engine::ParticleSystem>()) particles->Play();
 
@@ -174,15 +176,18 @@ void Path::EnemyInstantiateByIndex(int k) {
 
 BodyDataController* Path::PlaceBoss(int k) {
   if (k < 0 || k >= static_cast<int>(enemiesDataPositionByindex.size())) return nullptr;
-  if (k >= static_cast<int>(enemiesDataByIndex.size()) || !enemiesDataByIndex[static_cast<size_t>(k)])
+  if (k >= static_cast<int>(enemiesDataByIndex.size()) ||
+      !enemiesDataByIndex[static_cast<size_t>(k)])
     return nullptr;
-  if (k >= static_cast<int>(isEnemyInstantiated.size()) || isEnemyInstantiated[static_cast<size_t>(k)])
+  if (k >= static_cast<int>(isEnemyInstantiated.size()) ||
+      isEnemyInstantiated[static_cast<size_t>(k)])
     return nullptr;
   isEnemyInstantiated[static_cast<size_t>(k)] = true;
 
   const glm::quat facing(glm::radians(glm::vec3(-20.0f, 180.0f, 0.0f)));
   engine::GameObject* body = engine::World::Current().Instantiate(
-      *enemy, enemiesDataPositionByindex[static_cast<size_t>(k)], facing, Dummies ? &Dummies->transform() : nullptr);
+      *enemy, enemiesDataPositionByindex[static_cast<size_t>(k)], facing,
+      Dummies ? &Dummies->transform() : nullptr);
   body->SetActive(true);
   body->transform().SetLocalScale(glm::vec3(kBossBodyScale));
   auto* controller = body->GetComponent<BodyDataController>();
@@ -215,7 +220,8 @@ void Path::SecondEnvironment(bool instantiate) {
   if (secondEnv) return;
   secondEnv = true;
   if (instantiate && environment)
-    engine::World::Current().Instantiate(*environment, {0.0f, 0.0f, kSecondEnvironmentZ}, kIdentity);
+    engine::World::Current().Instantiate(*environment, {0.0f, 0.0f, kSecondEnvironmentZ},
+                                         kIdentity);
 }
 
 }  // namespace game::Progression

@@ -168,7 +168,8 @@ engine::Routine ProgressionPlayer::Attack() {
   const bool loud = engine::Random::Range(0, 2) == 1;
   if (Path::IsBossPoint(currentLevel))
     if (BodyDataController* boss = BossBefore())
-      if (engine::Animator* animator = boss->GetAnimator()) animator->Play(loud ? "Roar2" : "Roar1");
+      if (engine::Animator* animator = boss->GetAnimator())
+        animator->Play(loud ? "Roar2" : "Roar1");
   CloseTransitionAfter(this, kTransitDelaySeconds).Forget();
 }
 

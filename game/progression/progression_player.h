@@ -26,9 +26,9 @@ class Path;
 class BodyDataController;
 
 struct ProgressionPlayerFields {
-  engine::Ref<CutOut> cutout;  // the map's transition
+  engine::Ref<CutOut> cutout;                          // the map's transition
   engine::Ref<engine::ParticleSystem> revealParticle;  // held, not used
-  engine::Ref<engine::Text> nextLevelLabel;  // the next-level button's number (optional)
+  engine::Ref<engine::Text> nextLevelLabel;            // the next-level button's number (optional)
 };
 
 class ProgressionPlayer : public engine::Behaviour<ProgressionPlayer>,

@@ -30,12 +30,12 @@ inline constexpr float kDragSensitivity = 3.0f;
 [[nodiscard]] std::vector<glm::vec2> MapPathPoints();
 
 struct MapUi {
-  engine::GameObject* mapInput = nullptr;    // the drag control (TouchAxis "Vertical")
-  engine::GameObject* nextLevel = nullptr;   // "NextLevel"
+  engine::GameObject* mapInput = nullptr;   // the drag control (TouchAxis "Vertical")
+  engine::GameObject* nextLevel = nullptr;  // "NextLevel"
   engine::Text* nextLevelLabel = nullptr;
-  engine::GameObject* bookButton = nullptr;  // "BookButton", hidden until the map shows it
-  engine::GameObject* tapIntro = nullptr;    // the hint pointing at it
-  engine::GameObject* toBotButton = nullptr; // back to the token, hidden until scrolled away
+  engine::GameObject* bookButton = nullptr;   // "BookButton", hidden until the map shows it
+  engine::GameObject* tapIntro = nullptr;     // the hint pointing at it
+  engine::GameObject* toBotButton = nullptr;  // back to the token, hidden until scrolled away
 };
 
 // The map's canvas: the drag control under the buttons.

@@ -107,12 +107,14 @@ MapTemplates BuildTemplates() {
 // The thirteen boss records: the fight's own body rows of the boss levels, so a boss on the map
 // wears what it fights in.
 std::vector<engine::Ref<BodyData>> BossRecords(GameAssets& assets) {
-  auto* owner = engine::World::Current().CreateObject("BossRecords")->AddComponent<OpponentBodies>();
+  auto* owner =
+      engine::World::Current().CreateObject("BossRecords")->AddComponent<OpponentBodies>();
   owner->Build(LoadEnemyTables(FightDataPath("enemies.json")), assets.mutations.table());
   const std::vector<engine::Ref<BodyData>> rows = owner->bodies();
   std::vector<engine::Ref<BodyData>> bosses;
   for (int k = 0; k < kBossCount && !rows.empty(); ++k)
-    bosses.push_back(rows[static_cast<size_t>(std::min<int>(4 * k + 2, static_cast<int>(rows.size()) - 1))]);
+    bosses.push_back(
+        rows[static_cast<size_t>(std::min<int>(4 * k + 2, static_cast<int>(rows.size()) - 1))]);
   return bosses;
 }
 

@@ -63,7 +63,8 @@ MapUi BuildMapUi() {
   AddFaceButton(*ui.nextLevel, "MapNextLevel", Pill({0.2f, 0.8f, 0.35f, 1.0f}));
   ui.nextLevelLabel = AddCaption(*ui.nextLevel, "<b>LEVEL</b>", 54);
 
-  ui.bookButton = AddElement(*canvas, "BookButton", {0.0f, 0.0f}, {140.0f, 140.0f}, {100.0f, 330.0f});
+  ui.bookButton =
+      AddElement(*canvas, "BookButton", {0.0f, 0.0f}, {140.0f, 140.0f}, {100.0f, 330.0f});
   AddFaceButton(*ui.bookButton, "MapBook", Disc({0.6f, 0.35f, 0.95f, 1.0f}));
   AddCaption(*ui.bookButton, "<b>BOOK</b>", 34);
   ui.bookButton->SetActive(false);
@@ -78,7 +79,8 @@ MapUi BuildMapUi() {
       .SetLoops(-1, engine::LoopType::Yoyo);
   ui.tapIntro->SetActive(false);
 
-  ui.toBotButton = AddElement(*canvas, "ToBotButton", {1.0f, 0.0f}, {120.0f, 120.0f}, {-95.0f, 330.0f});
+  ui.toBotButton =
+      AddElement(*canvas, "ToBotButton", {1.0f, 0.0f}, {120.0f, 120.0f}, {-95.0f, 330.0f});
   AddFaceButton(*ui.toBotButton, "MapToBot", Disc({0.2f, 0.6f, 1.0f, 1.0f}));
   AddCaption(*ui.toBotButton, "<b>\u25BC</b>", 56);
   ui.toBotButton->SetActive(false);
