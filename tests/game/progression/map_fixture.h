@@ -41,6 +41,7 @@ class MapFixture : public ::testing::Test {
   // Opens the map on a save holding "level" (and "LastLevel" when given). The scene is built
   // and its objects enabled; no frame has run yet.
   void Open(std::optional<int> level, std::optional<int> lastLevel = std::nullopt) {
+    h_.reset();  // one world at a time
     h_ = std::make_unique<engine::testing::Harness>();
     if (level) h_->save().SetInt("level", *level);
     if (lastLevel) h_->save().SetInt("LastLevel", *lastLevel);
@@ -55,6 +56,8 @@ class MapFixture : public ::testing::Test {
   }
 
   [[nodiscard]] engine::testing::Harness& h() { return *h_; }
+
+ public:
   [[nodiscard]] static Path& path() { return *Path::Instance.Get(); }
   [[nodiscard]] static game::ProgressionPlayer& token() {
     return *engine::FindFirstObjectByType<game::ProgressionPlayer>();
