@@ -70,8 +70,8 @@ std::shared_ptr<const engine::SpriteShapeProfile> MapPathProfile() {
     auto p = std::make_shared<engine::SpriteShapeProfile>();
     p->name = "MapPath";
     p->variants = {
-        {{1.0f, 0.97f, 0.88f, 1.0f}, {0.78f, 0.62f, 0.45f, 1.0f}, 0.42f, 0.07f},
-        {{1.0f, 0.76f, 0.2f, 1.0f}, {0.85f, 0.45f, 0.1f, 1.0f}, 0.46f, 0.08f},
+        {{1.0f, 0.97f, 0.88f, 1.0f}, {0.78f, 0.62f, 0.45f, 1.0f}, 0.56f, 0.08f},
+        {{1.0f, 0.76f, 0.2f, 1.0f}, {0.85f, 0.45f, 0.1f, 1.0f}, 0.6f, 0.09f},
     };
     p->material = VertexColoured("MapPath");
     return p;

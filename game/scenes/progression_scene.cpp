@@ -10,6 +10,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 #include "game/art/map_art.h"
 #include "game/fight/fight_data.h"
 #include "game/fight/opponent_bodies.h"
@@ -28,6 +29,7 @@ namespace {
 // The collection book's wallet: the saved balance, spent on upgrades.
 CoinData* AddWallet() {
   engine::GameObject* canvas = AddCanvas("Book", 20);
+  canvas->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight = 1.0f;
   engine::GameObject* wallet = AddElement(*canvas, "Wallet", {1, 1}, {220, 80}, {-130, -60});
   engine::Text* label = AddText(*AddStretched(*wallet, "WalletLabel"), "0", 48);
   auto* data = wallet->AddComponent<CoinData>();

@@ -2,6 +2,7 @@
 // the collection book's button with its hint, and the back-to-the-token button.
 
 #include "engine/tween/transform_tweens.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/touch_axis.h"
 #include "game/scenes/progression_build.h"
 #include "game/scenes/ui_build.h"
@@ -49,6 +50,8 @@ FaceStyle Disc(glm::vec4 color) {
 MapUi BuildMapUi() {
   MapUi ui;
   engine::GameObject* canvas = AddCanvas("MapUi", 10);
+  // Sized by the screen's height, so a wide window keeps the buttons clear of the path.
+  canvas->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight = 1.0f;
 
   // First, so it is drawn and hit under the buttons.
   ui.mapInput = AddStretched(*canvas, "MapInput");
