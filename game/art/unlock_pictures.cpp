@@ -1,6 +1,7 @@
 #include "game/art/unlock_pictures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <glm/glm.hpp>
@@ -208,9 +209,11 @@ struct Painter {
     glm::vec3 color = glm::mix(glm::vec3(1.0f), glm::mix(Rgb(look.accent), glm::vec3(1.0f), 0.55f),
                                Ellipse(p, {0.5f, 0.5f}, {0.44f, 0.44f}, px));
     float alpha = badge;
-    alpha = std::max(alpha, Behind(p, color));
+    // Ears and crests all stand above the head's lower half.
+    if (p.y > kHead.y - 0.05f) alpha = std::max(alpha, Behind(p, color));
     // The head with a darker rim.
     const float head = Ellipse(p, kHead, kHeadRadii, px);
+    if (head <= 0.0f) return {glm::clamp(color, 0.0f, 1.0f), alpha};
     const float inner = Ellipse(p, kHead, kHeadRadii - glm::vec2(0.015f), px);
     glm::vec3 face = Over(Rgb(look.skin), Rgb(look.second), Pattern(p));
     if (look.crest == Crest::Hair || look.crest == Crest::Mohawk || look.crest == Crest::Tiara ||
@@ -255,6 +258,13 @@ std::shared_ptr<engine::Texture> PaintUnlockPicture(MutatedParts animal) {
     }
   texture->Apply();
   return texture;
+}
+
+std::shared_ptr<engine::Texture> UnlockPicture(MutatedParts animal) {
+  static std::array<std::shared_ptr<engine::Texture>, kMutatedPartsCount> painted;
+  std::shared_ptr<engine::Texture>& picture = painted[static_cast<size_t>(Index(animal))];
+  if (picture == nullptr) picture = PaintUnlockPicture(animal);
+  return picture;
 }
 
 }  // namespace game::art

@@ -10,11 +10,14 @@
 
 namespace game::art {
 
-inline constexpr int kUnlockPicturePixels = 192;
+inline constexpr int kUnlockPicturePixels = 160;
 
 // The texture's (and sprite's) name: "Unlock_BEAR".
 [[nodiscard]] std::string UnlockPictureName(MutatedParts animal);
 // The portrait on a transparent ground, kUnlockPicturePixels square.
 [[nodiscard]] std::shared_ptr<engine::Texture> PaintUnlockPicture(MutatedParts animal);
+// The same portrait, painted the first time it is asked for and shared afterwards (the pixels
+// never change, and every fight scene shows them).
+[[nodiscard]] std::shared_ptr<engine::Texture> UnlockPicture(MutatedParts animal);
 
 }  // namespace game::art

@@ -42,7 +42,7 @@ engine::SpriteRef UnlockSprite(MutatedParts animal) {
   auto& atlas = w.Service<engine::SpriteAtlas>();
   const std::string name = art::UnlockPictureName(animal);
   if (engine::SpriteRef known = atlas.Find(name)) return known;
-  w.Service<engine::SpriteTextures>().Register(name, art::PaintUnlockPicture(animal));
+  w.Service<engine::SpriteTextures>().Register(name, art::UnlockPicture(animal));
   engine::Sprite s;
   s.name = name;
   s.size = glm::vec2(static_cast<float>(art::kUnlockPicturePixels));
@@ -168,9 +168,26 @@ std::shared_ptr<engine::Texture> PaintDial(const std::vector<RotationPrice>& row
   return texture;
 }
 
+// The dial of the last rows painted; a scene built again with the same wheel reuses it.
+std::shared_ptr<engine::Texture> Dial(const std::vector<RotationPrice>& rows) {
+  static std::vector<RotationPrice> paintedRows;
+  static std::shared_ptr<engine::Texture> painted;
+  const bool same = painted != nullptr && paintedRows.size() == rows.size() &&
+                    std::equal(rows.begin(), rows.end(), paintedRows.begin(),
+                               [](const RotationPrice& a, const RotationPrice& b) {
+                                 return a._rotation == b._rotation &&
+                                        a._multiplier == b._multiplier;
+                               });
+  if (!same) {
+    painted = PaintDial(rows);
+    paintedRows = rows;
+  }
+  return painted;
+}
+
 engine::SpriteRef DialSprite(const std::vector<RotationPrice>& rows) {
   engine::World& w = engine::World::Current();
-  w.Service<engine::SpriteTextures>().Register("WheelDial", PaintDial(rows));
+  w.Service<engine::SpriteTextures>().Register("WheelDial", Dial(rows));
   engine::Sprite s;
   s.name = "WheelDial";
   s.size = glm::vec2(static_cast<float>(kDialPixels));
@@ -203,6 +220,7 @@ WinPanel BuildWinPanel(engine::GameObject& screen) {
   p.newPotion = &Label(*progress, "NewPotion", {0.5f, 1.0f}, {560, 60}, "NEW POTION!", 40,
                        glm::vec4(1.0f), {0, -20})
                      ->gameObject();
+  p.newPotion->SetActive(false);  // shown on the levels with the offer
   engine::GameObject* picture =
       AddElement(*progress, "Picture", {0.5f, 0.55f}, {kPictureSize, kPictureSize});
   // The silhouette stands behind; the picture fills over it from the bottom.
