@@ -242,6 +242,8 @@ WinPanel BuildWinPanel(engine::GameObject& screen) {
 
   p.get = BigButton(*p.panel, "GetUnlock", {0.5f, 0.13f}, "UNLOCK NOW", "WATCH VIDEO");
   p.decline = TextButton(*p.panel, "DeclineUnlock", {0.5f, 0.03f}, "No, thanks");
+  // The screen shows it once the end-of-level interstitial, if any, is over.
+  p.panel->SetActive(false);
   return p;
 }
 
