@@ -308,7 +308,7 @@ WinScreenDesign DefaultWinScreenDesign() {
 LevelUpgrader* BuildWinScreen(const WinScreenLinks& links, WinScreenDesign design) {
   engine::World& w = engine::World::Current();
   // Over the fight's controls, under the display whose coin counter the coins fly to.
-  engine::GameObject* canvas = AddCanvas("WinScreen", 8);
+  engine::GameObject* canvas = AddCanvas("WinCanvas", 8);
   engine::GameObject* screen = AddStretched(*canvas, "WinScreen");
   AddImage(*AddStretched(*screen, "Dim"), {0.05f, 0.02f, 0.12f, 0.72f});
 

@@ -5,7 +5,7 @@
 // control). The frame's win channel activates it; its transition ends in the frame's reload,
 // which the scene binds on the transition itself.
 //
-//   WinScreen (canvas)
+//   WinCanvas (canvas)
 //     WinScreen (LevelUpgrader, inactive) / Dim
 //       WinPanel / Title, UnlockProgress (AnimationListUI) / NewPotion, Picture / Silhouette,
 //                  Fill; Percent, Reward / Coin, Amount, Plus;  GetUnlock, DeclineUnlock
