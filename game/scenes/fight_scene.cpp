@@ -264,6 +264,7 @@ void BindResult(GameAssets& assets, GameController& controller, const FightUi& u
   win.environment = {ui.player.healthFill->gameObject().parentObject(),
                      ui.enemy.healthFill->gameObject().parentObject(),
                      ui.fever->gameObject().parentObject()};
+  if (engine::GameObject* bar = controller.bar.Get()) win.environment.push_back(bar);
   win.transition = &transition;
   BuildWinScreen(win);
 

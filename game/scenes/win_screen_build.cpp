@@ -17,6 +17,8 @@
 #include "game/art/unlock_pictures.h"
 #include "game/lab/shelf_data.h"
 #include "game/presentation/animation_list_ui.h"
+#include "game/presentation/canvas_fit.h"
+#include "game/presentation/ui_scaler.h"
 #include "game/scenes/hud_builder.h"
 #include "game/scenes/ui_build.h"
 
@@ -213,6 +215,7 @@ WinPanel BuildWinPanel(engine::GameObject& screen) {
   WinPanel p;
   p.panel = AddElement(screen, "WinPanel", {0.5f, 0.5f}, {640, 960});
   AddImage(*p.panel, glm::vec4(1.0f))->sprite = Face("WinCard", kCard, {160, 240}, 28.0f);
+  p.panel->AddComponent<UiScaler>()->from = 0.6f;
   p.title = Label(*p.panel, "Title", {0.5f, 1.0f}, {600, 90}, "LEVEL COMPLETE!", 56, kGold,
                   {0, -80});
 
@@ -258,6 +261,7 @@ WheelPanel BuildWheelPanel(engine::GameObject& screen, const WinScreenDesign& de
   WheelPanel p;
   p.panel = AddElement(screen, "Wheel", {0.5f, 0.5f}, {640, 960});
   AddImage(*p.panel, glm::vec4(1.0f))->sprite = Face("WinCard", kCard, {160, 240}, 28.0f);
+  p.panel->AddComponent<UiScaler>()->from = 0.6f;
   Label(*p.panel, "Title", {0.5f, 1.0f}, {600, 90}, "BONUS SPIN!", 56, kGold, {0, -80});
 
   engine::GameObject* dial = AddElement(*p.panel, "Dial", {0.5f, 0.58f}, {kDialSize, kDialSize});
@@ -309,6 +313,7 @@ LevelUpgrader* BuildWinScreen(const WinScreenLinks& links, WinScreenDesign desig
   engine::World& w = engine::World::Current();
   // Over the fight's controls, under the display whose coin counter the coins fly to.
   engine::GameObject* canvas = AddCanvas("WinCanvas", 8);
+  canvas->AddComponent<CanvasFit>();
   engine::GameObject* screen = AddStretched(*canvas, "WinScreen");
   AddImage(*AddStretched(*screen, "Dim"), {0.05f, 0.02f, 0.12f, 0.72f});
 

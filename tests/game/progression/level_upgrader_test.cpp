@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/sdk/ads.h"
 #include "engine/sdk/analytics.h"
 #include "engine/sdk/remote_config.h"
 #include "engine/testing/harness.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_query.h"
 #include "game/art/unlock_pictures.h"
@@ -409,5 +411,41 @@ TEST_F(WinScreenTest, ATournamentWinSkipsTheScreen) {
       h.FramesUntil([&] { return h.activeSceneName() == game::scenes::kLaboratoryScene; }, 400));
   EXPECT_EQ(SavedLevel(), 7);
 }
+
+}  // namespace
+namespace {
+
+// Phones, a tall phone and a desktop window: the whole panel stays on screen and its controls
+// take taps.
+class WinScreenShapes : public WinScreenTest,
+                        public ::testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  void TearDown() override {
+    engine::Screen::SetSize(720, 1280);
+    WinScreenTest::TearDown();
+  }
+};
+
+TEST_P(WinScreenShapes, ThePanelFitsTheScreenAndItsControlsTakeTaps) {
+  const auto [width, height] = GetParam();
+  engine::Screen::SetSize(width, height);
+  WinAt(3);
+  WaitForTheOffer();
+  h.Seconds(0.5f);  // the panel has popped in
+  const engine::GameObject* panel = engine::FindUiObject(h.world(), "WinPanel");
+  ASSERT_NE(panel, nullptr);
+  for (const glm::vec3& corner : panel->GetComponent<engine::RectTransform>()->GetWorldCorners()) {
+    EXPECT_GE(corner.x, -1.0f);
+    EXPECT_LE(corner.x, static_cast<float>(width) + 1.0f);
+    EXPECT_GE(corner.y, -1.0f);
+    EXPECT_LE(corner.y, static_cast<float>(height) + 1.0f);
+  }
+  Press("DeclineUnlock");
+  WaitForTheWheel();
+}
+
+INSTANTIATE_TEST_SUITE_P(WinScreen, WinScreenShapes,
+                         ::testing::Values(std::pair{720, 1280}, std::pair{720, 1600},
+                                           std::pair{1280, 720}, std::pair{1920, 1080}));
 
 }  // namespace
