@@ -220,9 +220,10 @@ int main(int argc, char** argv) {
   const Frame offer = Draw(frontend, kDelta);
   if (!frontend.SaveScreenshot(offerOut)) Check(false, "no screenshot written to " + offerOut);
   CheckNotBlank(offer, "the offer");
-  CheckShows(frontend, offer, engine::FindUiObject(world, "WinPanel"), "the win panel", 0.3f);
   CheckShows(frontend, offer, engine::FindUiObject(world, "Picture/Fill"), "the unlock picture",
              0.2f);
+  CheckShows(frontend, offer, engine::FindUiObject(world, "WinPanel"), "the win panel", 0.3f);
+  Run(frontend, world, 30);  // shown again, the panel pops in again
 
   // Declined: the wheel.
   if (!engine::TapUiObject(world, "DeclineUnlock")) Check(false, "the decline is not on screen");
