@@ -59,8 +59,12 @@ struct Painter {
       }
     };
     switch (look.ears) {
-      case Ears::Long: pair({0.12f, 0.36f}, {0.06f, 0.2f}, skin, 0.55f); break;
-      case Ears::Round: pair({0.22f, 0.22f}, {0.09f, 0.09f}, skin, 0.55f); break;
+      case Ears::Long:
+        pair({0.12f, 0.36f}, {0.06f, 0.2f}, skin, 0.55f);
+        break;
+      case Ears::Round:
+        pair({0.22f, 0.22f}, {0.09f, 0.09f}, skin, 0.55f);
+        break;
       case Ears::Pointed:
         for (const float side : {-1.0f, 1.0f}) {
           const float t = Triangle(p, kHead + glm::vec2(side * 0.1f, 0.2f),
@@ -70,7 +74,9 @@ struct Painter {
           a = std::max(a, t);
         }
         break;
-      case Ears::Tall: pair({0.16f, 0.33f}, {0.07f, 0.16f}, skin, 0.5f); break;
+      case Ears::Tall:
+        pair({0.16f, 0.33f}, {0.07f, 0.16f}, skin, 0.5f);
+        break;
       case Ears::Bat:
         for (const float side : {-1.0f, 1.0f}) {
           const float t = Triangle(p, kHead + glm::vec2(side * 0.08f, 0.2f),
@@ -80,18 +86,24 @@ struct Painter {
           a = std::max(a, t);
         }
         break;
-      case Ears::Small: pair({0.27f, 0.12f}, {0.06f, 0.06f}, skin, 0.5f); break;
-      case Ears::None: break;
+      case Ears::Small:
+        pair({0.27f, 0.12f}, {0.06f, 0.06f}, skin, 0.5f);
+        break;
+      case Ears::None:
+        break;
     }
     switch (look.crest) {
       case Crest::Fin: {
-        const float t = Triangle(p, kHead + glm::vec2(-0.1f, 0.22f), kHead + glm::vec2(0.12f, 0.22f),
-                                 kHead + glm::vec2(0.06f, 0.46f), px);
+        const float t =
+            Triangle(p, kHead + glm::vec2(-0.1f, 0.22f), kHead + glm::vec2(0.12f, 0.22f),
+                     kHead + glm::vec2(0.06f, 0.46f), px);
         color = Over(color, Rgb(look.skin) * 0.85f, t);
         a = std::max(a, t);
         break;
       }
-      case Crest::Pigtails: pair({0.3f, 0.12f}, {0.09f, 0.11f}, hair, 0.0f); break;
+      case Crest::Pigtails:
+        pair({0.3f, 0.12f}, {0.09f, 0.11f}, hair, 0.0f);
+        break;
       case Crest::Mane: {
         const float m = Ellipse(p, kHead + glm::vec2(0.0f, 0.06f), {0.36f, 0.34f}, px);
         color = Over(color, hair, m);
@@ -119,15 +131,15 @@ struct Painter {
       case Crest::Flames:
         for (int i = -2; i <= 2; ++i) {
           const float x = 0.09f * static_cast<float>(i);
-          const float t = Triangle(p, kHead + glm::vec2(x - 0.08f, 0.16f),
-                                   kHead + glm::vec2(x + 0.08f, 0.16f),
-                                   kHead + glm::vec2(x * 1.3f, 0.4f - 0.04f * std::abs(x) * 10.0f),
-                                   px);
+          const float t =
+              Triangle(p, kHead + glm::vec2(x - 0.08f, 0.16f), kHead + glm::vec2(x + 0.08f, 0.16f),
+                       kHead + glm::vec2(x * 1.3f, 0.4f - 0.04f * std::abs(x) * 10.0f), px);
           color = Over(color, glm::mix(Rgb(look.accent), glm::vec3(1.0f, 0.9f, 0.3f), 0.4f), t);
           a = std::max(a, t);
         }
         break;
-      default: break;
+      default:
+        break;
     }
     return a;
   }
@@ -138,7 +150,8 @@ struct Painter {
     switch (look.pattern) {
       case Pattern::Stripes:
         return q.y > -0.2f && std::sin(q.x * 9.0f + q.y * 2.0f) > 0.55f ? 1.0f : 0.0f;
-      case Pattern::Split: return q.x < 0.0f ? 1.0f : 0.0f;
+      case Pattern::Split:
+        return q.x < 0.0f ? 1.0f : 0.0f;
       case Pattern::Spots: {
         const glm::vec2 cell = glm::fract(q * 2.6f) - 0.5f;
         return glm::length(cell) < 0.22f ? 1.0f : 0.0f;
@@ -152,8 +165,10 @@ struct Painter {
         const glm::vec2 cell = glm::fract(q * glm::vec2(4.0f, 5.0f)) - 0.5f;
         return std::abs(glm::length(cell) - 0.35f) < 0.07f ? 1.0f : 0.0f;
       }
-      case Pattern::Flames: return q.y < -0.35f + 0.15f * std::sin(q.x * 12.0f) ? 1.0f : 0.0f;
-      default: return 0.0f;
+      case Pattern::Flames:
+        return q.y < -0.35f + 0.15f * std::sin(q.x * 12.0f) ? 1.0f : 0.0f;
+      default:
+        return 0.0f;
     }
   }
 
@@ -185,7 +200,8 @@ struct Painter {
         color = Over(color, glm::vec3(1.0f),
                      Ellipse(p, kHead + glm::vec2(0.0f, -0.12f), {0.14f, 0.03f}, px));
         break;
-      default: break;
+      default:
+        break;
     }
     // The eyes: big and white on a few heroes, bright dots with a shine on the rest.
     const bool big = look.face == Face::BigEyes;
@@ -198,7 +214,8 @@ struct Painter {
       }
       color = Over(color, glm::vec3(1.0f), Ellipse(p, eye, {0.05f, 0.055f}, px));
       color = Over(color, dark, Ellipse(p, eye + glm::vec2(0.0f, -0.005f), {0.03f, 0.035f}, px));
-      color = Over(color, glm::vec3(1.0f), Ellipse(p, eye + glm::vec2(0.01f, 0.012f), {0.01f, 0.01f}, px));
+      color = Over(color, glm::vec3(1.0f),
+                   Ellipse(p, eye + glm::vec2(0.01f, 0.012f), {0.01f, 0.01f}, px));
     }
     return color;
   }

@@ -107,11 +107,11 @@ void LevelUpgrader::Show() {
 }
 
 void LevelUpgrader::SpriteChange(int spriteIndex, float progressValue, float endProgress) {
-  const engine::SpriteRef picture = spriteIndex >= 0 && spriteIndex < static_cast<int>(sprite.size())
-                                        ? sprite[static_cast<size_t>(spriteIndex)]
-                                        : nullptr;
-  if (picture == nullptr)
-    std::cerr << "LevelUpgrader: no unlock picture " << spriteIndex << "\n";
+  const engine::SpriteRef picture =
+      spriteIndex >= 0 && spriteIndex < static_cast<int>(sprite.size())
+          ? sprite[static_cast<size_t>(spriteIndex)]
+          : nullptr;
+  if (picture == nullptr) std::cerr << "LevelUpgrader: no unlock picture " << spriteIndex << "\n";
   for (const engine::Ref<engine::Image>& ref : {fill, nextTarget}) {
     engine::Image* image = ref.Get();
     if (image == nullptr || picture == nullptr) continue;
@@ -133,8 +133,8 @@ void LevelUpgrader::SetFill(float value) {
 void LevelUpgrader::Complete() {
   fillTween_.Kill();
   fillValue_ = progress;
-  fillTween_ = engine::Tweens::To([this] { return fillValue_; },
-                                 [this](float v) { SetFill(v); }, _endProgress, duration)
+  fillTween_ = engine::Tweens::To([this] { return fillValue_; }, [this](float v) { SetFill(v); },
+                                  _endProgress, duration)
                    .From(progress)
                    .SetTarget(this, this)
                    .OnComplete([this] { ShowOffer(); });

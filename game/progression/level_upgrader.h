@@ -33,20 +33,20 @@
 namespace game {
 
 struct LevelUpgraderFields {
-  engine::Ref<engine::GameObject> win;    // the win panel
-  engine::Ref<engine::GameObject> _text;  // shown on levels up to 18
-  engine::Ref<engine::Image> fill;        // the unlock picture that fills up
-  engine::Ref<engine::Image> nextTarget;  // the same picture behind the fill
-  engine::Ref<engine::Text> progressText;  // the percentage
-  std::vector<engine::SpriteRef> sprite;   // the unlock pictures, by picture index 0 to 19
-  std::vector<MutatedParts> index_unlocker;  // the potion the offer unlocks, by picture index
-  float duration = 2.0f;                     // seconds the picture takes to fill
-  engine::Ref<engine::Text> _coinText;       // the level's reward, as a plain number
-  engine::Ref<engine::Text> levelCompleteCoin;  // the reward as "+" text
-  engine::Ref<engine::GameObject> _Get;         // unlock by video
+  engine::Ref<engine::GameObject> win;           // the win panel
+  engine::Ref<engine::GameObject> _text;         // shown on levels up to 18
+  engine::Ref<engine::Image> fill;               // the unlock picture that fills up
+  engine::Ref<engine::Image> nextTarget;         // the same picture behind the fill
+  engine::Ref<engine::Text> progressText;        // the percentage
+  std::vector<engine::SpriteRef> sprite;         // the unlock pictures, by picture index 0 to 19
+  std::vector<MutatedParts> index_unlocker;      // the potion the offer unlocks, by picture index
+  float duration = 2.0f;                         // seconds the picture takes to fill
+  engine::Ref<engine::Text> _coinText;           // the level's reward, as a plain number
+  engine::Ref<engine::Text> levelCompleteCoin;   // the reward as "+" text
+  engine::Ref<engine::GameObject> _Get;          // unlock by video
   engine::Ref<engine::GameObject> _noThanksGet;  // declines the offer
-  engine::Ref<AnimationListUI> _progressList;   // the unlock-progress elements that shrink away
-  engine::Ref<engine::GameObject> _multiplier;  // the reward wheel panel
+  engine::Ref<AnimationListUI> _progressList;    // the unlock-progress elements that shrink away
+  engine::Ref<engine::GameObject> _multiplier;   // the reward wheel panel
   engine::Ref<Multiplier> _multiplierSystem;
   engine::Ref<engine::GameObject> _Continue;  // the wheel's video button; coins fly from it
   engine::Ref<engine::GameObject> _noThanks;  // the plain-reward control
@@ -67,9 +67,9 @@ class LevelUpgrader : public engine::Behaviour<LevelUpgrader>, public LevelUpgra
   static constexpr int kLastPicture = 19;
   static constexpr int kLastPictureLevel = 33;
   static constexpr float kEnvironmentDelay = 1.0f;
-  static constexpr float kOfferDelay = 0.5f;     // after the fill: the "+" label and _Get
-  static constexpr float kDeclineDelay = 2.0f;   // after _Get: _noThanksGet
-  static constexpr float kWheelDelay = 0.3f;     // the progress shrinks, then the wheel
+  static constexpr float kOfferDelay = 0.5f;        // after the fill: the "+" label and _Get
+  static constexpr float kDeclineDelay = 2.0f;      // after _Get: _noThanksGet
+  static constexpr float kWheelDelay = 0.3f;        // the progress shrinks, then the wheel
   static constexpr float kPlainRewardDelay = 4.2f;  // after the wheel: _noThanks
   static constexpr float kTransitDelay = 1.5f;      // after the wheel's reward: the transition
   static constexpr int kFlyingCoins = 10;
@@ -142,10 +142,10 @@ class LevelUpgrader : public engine::Behaviour<LevelUpgrader>, public LevelUpgra
   bool unlocker_ = false;
   bool multiplier_ = false;
   bool openMultiplier_ = false;
-  bool shown_ = false;        // Show's panel went up
-  bool toWheel_ = false;      // the step to the wheel has begun
-  bool wheelShown_ = false;   // "level" saved and the wheel up
-  bool paid_ = false;         // the win's reward is in the saved balance
+  bool shown_ = false;       // Show's panel went up
+  bool toWheel_ = false;     // the step to the wheel has begun
+  bool wheelShown_ = false;  // "level" saved and the wheel up
+  bool paid_ = false;        // the win's reward is in the saved balance
 };
 
 }  // namespace game

@@ -25,7 +25,7 @@ std::string ShortCoinText(int amount) {
 std::vector<RotationPrice> Multiplier::DefaultRows() {
   // Eight sectors of 45 degrees; the big prize sits opposite the start, so the pointer passes
   // the small ones first and the player waits for the x5.
-  return {{-45.0f, 2}, {-90.0f, 3},  {-135.0f, 4}, {-180.0f, 5},
+  return {{-45.0f, 2},  {-90.0f, 3},  {-135.0f, 4}, {-180.0f, 5},
           {-225.0f, 4}, {-270.0f, 3}, {-315.0f, 2}, {-360.0f, 3}};
 }
 

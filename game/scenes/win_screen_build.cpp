@@ -115,18 +115,23 @@ engine::Text* CoinAmount(engine::GameObject& parent, const std::string& name, gl
                          int fontSize) {
   engine::GameObject* row = AddElement(parent, name, anchor, {360, 90});
   Picture(*row, "Coin", {0.5f, 0.5f}, {70, 70}, FaceSprite("Coin", {}), {-110, 0});
-  engine::Text* amount = Label(*row, "Amount", {0.5f, 0.5f}, {240, 90}, "0", fontSize, kGold,
-                               {40, 0});
+  engine::Text* amount =
+      Label(*row, "Amount", {0.5f, 0.5f}, {240, 90}, "0", fontSize, kGold, {40, 0});
   return amount;
 }
 
 glm::vec4 SectorColor(int multiplier) {
   switch (multiplier) {
-    case 2: return {0.3f, 0.7f, 1.0f, 1.0f};
-    case 3: return {0.35f, 0.85f, 0.4f, 1.0f};
-    case 4: return {1.0f, 0.6f, 0.15f, 1.0f};
-    case 5: return {1.0f, 0.3f, 0.5f, 1.0f};
-    default: return {1.0f, 0.82f, 0.1f, 1.0f};
+    case 2:
+      return {0.3f, 0.7f, 1.0f, 1.0f};
+    case 3:
+      return {0.35f, 0.85f, 0.4f, 1.0f};
+    case 4:
+      return {1.0f, 0.6f, 0.15f, 1.0f};
+    case 5:
+      return {1.0f, 0.3f, 0.5f, 1.0f};
+    default:
+      return {1.0f, 0.82f, 0.1f, 1.0f};
   }
 }
 
@@ -159,8 +164,10 @@ std::shared_ptr<engine::Texture> PaintDial(const std::vector<RotationPrice>& row
         if (edge * glm::radians(1.0f) * r * half < 1.5f) color = glm::vec4(1.0f);
         break;
       }
-      if (r > 0.93f) color = glm::vec4(1.0f);
-      else if (r > 0.9f) color = kInk;
+      if (r > 0.93f)
+        color = glm::vec4(1.0f);
+      else if (r > 0.9f)
+        color = kInk;
       // Darker toward the rim, for a little depth.
       color = glm::vec4(glm::vec3(color) * (1.0f - 0.12f * r * r), 1.0f);
       const float alpha = std::clamp((1.0f - r) * half, 0.0f, 1.0f);
@@ -174,12 +181,12 @@ std::shared_ptr<engine::Texture> PaintDial(const std::vector<RotationPrice>& row
 std::shared_ptr<engine::Texture> Dial(const std::vector<RotationPrice>& rows) {
   static std::vector<RotationPrice> paintedRows;
   static std::shared_ptr<engine::Texture> painted;
-  const bool same = painted != nullptr && paintedRows.size() == rows.size() &&
-                    std::equal(rows.begin(), rows.end(), paintedRows.begin(),
-                               [](const RotationPrice& a, const RotationPrice& b) {
-                                 return a._rotation == b._rotation &&
-                                        a._multiplier == b._multiplier;
-                               });
+  const bool same =
+      painted != nullptr && paintedRows.size() == rows.size() &&
+      std::equal(rows.begin(), rows.end(), paintedRows.begin(),
+                 [](const RotationPrice& a, const RotationPrice& b) {
+                   return a._rotation == b._rotation && a._multiplier == b._multiplier;
+                 });
   if (!same) {
     painted = PaintDial(rows);
     paintedRows = rows;
@@ -216,8 +223,8 @@ WinPanel BuildWinPanel(engine::GameObject& screen) {
   p.panel = AddElement(screen, "WinPanel", {0.5f, 0.5f}, {640, 960});
   AddImage(*p.panel, glm::vec4(1.0f))->sprite = Face("WinCard", kCard, {160, 240}, 28.0f);
   p.panel->AddComponent<UiScaler>()->from = 0.6f;
-  p.title = Label(*p.panel, "Title", {0.5f, 1.0f}, {600, 90}, "LEVEL COMPLETE!", 56, kGold,
-                  {0, -80});
+  p.title =
+      Label(*p.panel, "Title", {0.5f, 1.0f}, {600, 90}, "LEVEL COMPLETE!", 56, kGold, {0, -80});
 
   engine::GameObject* progress = AddElement(*p.panel, "UnlockProgress", {0.5f, 0.56f}, {600, 560});
   p.newPotion = &Label(*progress, "NewPotion", {0.5f, 1.0f}, {560, 60}, "NEW POTION!", 40,
@@ -280,8 +287,8 @@ WheelPanel BuildWheelPanel(engine::GameObject& screen, const WinScreenDesign& de
   AddImage(*needle, kInk)->raycastTarget = false;
   AddImage(*AddElement(*needle, "Core", {0.5f, 0.5f}, {10, 190}), glm::vec4(1.0f))->raycastTarget =
       false;
-  Picture(*pointer, "Tip", {0.5f, 0.5f}, {54, 54}, BadgeSprite("WheelTip", {1.0f, 0.25f, 0.3f, 1.0f}),
-          {0, 205});
+  Picture(*pointer, "Tip", {0.5f, 0.5f}, {54, 54},
+          BadgeSprite("WheelTip", {1.0f, 0.25f, 0.3f, 1.0f}), {0, 205});
   Picture(*dial, "Hub", {0.5f, 0.5f}, {90, 90}, BadgeSprite("WheelHub", kGold));
 
   p.wheel = pointer->AddComponent<Multiplier>();
@@ -304,7 +311,7 @@ WinScreenDesign DefaultWinScreenDesign() {
   for (int i = 0; i < kPictures; ++i) {
     const size_t slot = static_cast<size_t>(kFirstOfferedSlot + i);
     design.unlocks.push_back(slot < shelf.potions.size() ? shelf.potions[slot].mutated
-                                                          : MutatedParts::BUNNY);
+                                                         : MutatedParts::BUNNY);
   }
   return design;
 }
@@ -349,7 +356,8 @@ LevelUpgrader* BuildWinScreen(const WinScreenLinks& links, WinScreenDesign desig
   wheel.video->onClick.AddListener(upgrader, &LevelUpgrader::MultiplierRewardedVideo);
   // The plain reward pays, then leads on; the transition goes once however often it is pressed.
   wheel.plain->onClick.AddListener(upgrader, &LevelUpgrader::SaveReward);
-  if (links.transition != nullptr) wheel.plain->onClick.AddListener(links.transition, &CutOut::DoTransit);
+  if (links.transition != nullptr)
+    wheel.plain->onClick.AddListener(links.transition, &CutOut::DoTransit);
   screen->SetActive(false);
 
   if (links.winEvent != nullptr) {

@@ -35,8 +35,8 @@ struct WinScreenDesign {
 [[nodiscard]] WinScreenDesign DefaultWinScreenDesign();
 
 struct WinScreenLinks {
-  GameEvent* winEvent = nullptr;           // activates the screen
-  engine::GameObject* touchPad = nullptr;  // the fight's controls
+  GameEvent* winEvent = nullptr;                 // activates the screen
+  engine::GameObject* touchPad = nullptr;        // the fight's controls
   std::vector<engine::GameObject*> environment;  // hidden a second after the screen shows
   CutOut* transition = nullptr;
 };

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/sdk/ads.h"
-#include "game/presentation/coin_system.h"
 #include "game/frame/saved_values.h"
+#include "game/presentation/coin_system.h"
 #include "game/progression/level_upgrader.h"
 #include "game/progression/multiplier.h"
 

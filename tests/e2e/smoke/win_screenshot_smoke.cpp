@@ -69,8 +69,7 @@ Rect ScreenRect(const engine::GameObject& root) {
   Rect rect;
   for (const engine::RectTransform* rt : root.GetComponentsInChildren<engine::RectTransform>()) {
     const engine::Canvas* canvas = rt->gameObject().GetComponentInParent<engine::Canvas>();
-    if (canvas == nullptr || canvas->renderMode != engine::RenderMode::ScreenSpaceOverlay)
-      continue;
+    if (canvas == nullptr || canvas->renderMode != engine::RenderMode::ScreenSpaceOverlay) continue;
     for (const glm::vec3& corner : rt->GetWorldCorners()) rect.Add(corner);
   }
   const engine::Camera* camera = engine::Camera::main();
@@ -79,8 +78,8 @@ Rect ScreenRect(const engine::GameObject& root) {
       if (!r->enabled() || !r->gameObject().activeInHierarchy()) continue;
       const engine::Bounds b = r->bounds();
       for (int i = 0; i < 8; ++i) {
-        const glm::vec3 corner = b.center + b.extents * glm::vec3(i & 1 ? 1 : -1,
-                                                                  i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        const glm::vec3 corner =
+            b.center + b.extents * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
         const glm::vec3 p = camera->WorldToScreenPoint(corner);
         if (p.z > 0.0f) rect.Add({p.x, p.y});
       }
@@ -151,8 +150,7 @@ void CheckNotBlank(const Frame& shown, const char* what) {
       const glm::ivec3 c = shown.At(x, y) / 8;
       colours.insert(static_cast<uint32_t>(c.x << 10 | c.y << 5 | c.z));
     }
-  std::printf("%s: frame %d x %d, %zu colours\n", what, shown.size.x, shown.size.y,
-              colours.size());
+  std::printf("%s: frame %d x %d, %zu colours\n", what, shown.size.x, shown.size.y, colours.size());
   Check(colours.size() >= 24, std::string(what) + " is blank");
 }
 

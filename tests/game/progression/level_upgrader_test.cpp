@@ -14,8 +14,8 @@
 #include "engine/sdk/analytics.h"
 #include "engine/sdk/remote_config.h"
 #include "engine/testing/harness.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/time/time.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_query.h"
 #include "game/art/unlock_pictures.h"
 #include "game/debugtools/core_options.h"
@@ -91,6 +91,10 @@ class WinScreenTest : public ::testing::Test {
     links.transition = transition;
     game::scenes::WinScreenDesign design = game::scenes::DefaultWinScreenDesign();
     design.fillSeconds = kFill;
+    if (brokenWheel) {
+      design.speedRotate = 0.0f;
+      design.rows.pop_back();
+    }
     unlocks = design.unlocks;
     screen = game::scenes::BuildWinScreen(links, design);
   }
@@ -144,13 +148,14 @@ class WinScreenTest : public ::testing::Test {
   engine::GameObject* environment = nullptr;
   LevelUpgrader* screen = nullptr;
   std::vector<MutatedParts> unlocks;
+  bool brokenWheel = false;  // a designer's wheel that stands still and lacks a row
   engine::testing::Harness h;
 };
 
 struct OrderCase {
   int level;
-  bool offer;     // the unlock-progress panel and its offer
-  int picture;    // the picture shown, -1 for none
+  bool offer;   // the unlock-progress panel and its offer
+  int picture;  // the picture shown, -1 for none
 };
 
 class WinScreenOrder : public WinScreenTest, public ::testing::WithParamInterface<OrderCase> {};
@@ -216,9 +221,12 @@ TEST(WinScreenTexts, PercentAndPlusLabels) {
   for (const auto& [value, text] : std::vector<std::pair<float, std::string>>{
            {0.0f, "0%"}, {0.499f, "49%"}, {0.5f, "50%"}, {0.999f, "99%"}, {1.0f, "100%"}})
     EXPECT_EQ(LevelUpgrader::PercentText(value), text) << value;
-  for (const auto& [reward, text] : std::vector<std::pair<int, std::string>>{
-           {150, "+150"}, {999, "+999"}, {1000, "+1K"}, {1250, "+1.25K"}, {1500, "+1.5K"},
-           {2000, "+2K"}})
+  for (const auto& [reward, text] : std::vector<std::pair<int, std::string>>{{150, "+150"},
+                                                                             {999, "+999"},
+                                                                             {1000, "+1K"},
+                                                                             {1250, "+1.25K"},
+                                                                             {1500, "+1.5K"},
+                                                                             {2000, "+2K"}})
     EXPECT_EQ(LevelUpgrader::PlusText(reward), text) << reward;
 }
 
@@ -229,9 +237,8 @@ TEST_F(WinScreenTest, TheUnlockVideoUnlocksTheNextShelfPotionThenTheWheel) {
   const std::string key = game::saved::UnlockKey(game::Index(potion));
   EXPECT_FALSE(h.save().HasKey(key));
   Press("GetUnlock");
-  EXPECT_TRUE(
-      Requested(AdRequest::Kind::ShowRewarded, "UnlockRewardedVideo_" +
-                                                   std::string(game::ToString(potion))));
+  EXPECT_TRUE(Requested(AdRequest::Kind::ShowRewarded,
+                        "UnlockRewardedVideo_" + std::string(game::ToString(potion))));
   h.Frame(3);  // the reward event arrives at the next delivery
   EXPECT_EQ(h.save().GetInt(key, 0), 1);
   EXPECT_FALSE(s.unlocker()) << "the mark is cleared when it acts";
@@ -283,15 +290,43 @@ TEST_P(WinScreenDecline, TheInterstitialStandsAtTheEndOfTheLevelOrOnTheDeclineNe
   EXPECT_EQ(Coins(), 1000) << "declining pays nothing yet";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WinScreen, WinScreenDecline,
-    ::testing::Values(DeclineCase{"Tutorial", 0, false, false, false},
-                      DeclineCase{"TutorialEndOfLevelRule", 0, true, false, false},
-                      DeclineCase{"OnTheDecline", 5, false, false, true},
-                      DeclineCase{"AtTheEndOfTheLevel", 5, true, true, false}),
-    [](const ::testing::TestParamInfo<DeclineCase>& param) {
-      return std::string(param.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(WinScreen, WinScreenDecline,
+                         ::testing::Values(DeclineCase{"Tutorial", 0, false, false, false},
+                                           DeclineCase{"TutorialEndOfLevelRule", 0, true, false,
+                                                       false},
+                                           DeclineCase{"OnTheDecline", 5, false, false, true},
+                                           DeclineCase{"AtTheEndOfTheLevel", 5, true, true, false}),
+                         [](const ::testing::TestParamInfo<DeclineCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+class WinScreenAfterTheAd : public WinScreenTest, public ::testing::WithParamInterface<AdOutcome> {
+ protected:
+  void TearDown() override {
+    engine::Ads::Get().SetAskPlayer(false);
+    WinScreenTest::TearDown();
+  }
+};
+
+TEST_P(WinScreenAfterTheAd, TheEndOfLevelInterstitialHoldsThePanelUntilItsOutcome) {
+  engine::Ads::Get().SetAskPlayer(true);
+  WinAt(5, true);
+  h.Frame(5);
+  ASSERT_TRUE(engine::Ads::Get().pendingShow().has_value());
+  EXPECT_FALSE(Shown("WinPanel")) << "the panel waits behind the interstitial";
+  engine::Ads::Get().SetAskPlayer(false);
+  engine::Ads::Get().AnswerShow(GetParam());
+  h.Frame(3);
+  EXPECT_TRUE(Shown("WinPanel"));
+  WaitForTheOffer();
+  Press("DeclineUnlock");
+  WaitForTheWheel();
+  EXPECT_EQ(Requests(AdRequest::Kind::ShowInterstitial), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(WinScreen, WinScreenAfterTheAd,
+                         ::testing::Values(AdOutcome::Completed, AdOutcome::ClosedEarly,
+                                           AdOutcome::Failed));
 
 TEST_F(WinScreenTest, AFailedDeclineInterstitialStillLeadsToTheWheel) {
   engine::Ads::Get().ScriptInterstitial({true, AdOutcome::Failed});
@@ -397,6 +432,17 @@ TEST_F(WinScreenTest, EnablingTheScreenAgainListensOnce) {
   EXPECT_EQ(engine::Ads::Get().rewardedVideoRewarded.listenerCount(), listeners);
   s.gameObject().SetActive(false);
   EXPECT_EQ(engine::Ads::Get().rewardedVideoRewarded.listenerCount(), listeners - 1);
+}
+
+TEST_F(WinScreenTest, AWheelThatCouldNeverPayIsReplacedWhenTheSceneIsBuilt) {
+  brokenWheel = true;
+  LevelUpgrader& s = WinAt(20);
+  const game::Multiplier& wheel = *s._multiplierSystem.Get();
+  EXPECT_EQ(wheel.speedRotate, game::Multiplier::kDefaultSpeed);
+  EXPECT_EQ(wheel._multiplier.size(), static_cast<size_t>(game::Multiplier::kRowCount));
+  WaitForTheWheel();
+  h.Seconds(0.5f);
+  EXPECT_GE(wheel.reward, 2 * kReward) << "the replaced wheel turns and shows an amount";
 }
 
 TEST_F(WinScreenTest, ATournamentWinSkipsTheScreen) {

@@ -25,9 +25,8 @@ class WheelTest : public ::testing::Test {
     coins->coins = {reward};
     coins->coinIncreaseEach = 0;
     engine::GameObject* canvas = game::scenes::AddCanvas("Canvas");
-    label = game::scenes::AddText(*game::scenes::AddElement(*canvas, "Amount", {0.5f, 0.5f},
-                                                            {200, 80}),
-                                  "", 40);
+    label = game::scenes::AddText(
+        *game::scenes::AddElement(*canvas, "Amount", {0.5f, 0.5f}, {200, 80}), "", 40);
     pointer = game::scenes::AddElement(*canvas, "Pointer", {0.5f, 0.5f}, {300, 300});
     pointer->SetActive(false);
     wheel = pointer->AddComponent<Multiplier>();
@@ -90,9 +89,8 @@ TEST_P(WheelAmounts, TheLabelShowsTheRewardTimesTheRowUnderThePointer) {
 
 INSTANTIATE_TEST_SUITE_P(Wheel, WheelAmounts,
                          ::testing::Values(AmountCase{150, 3, "450"}, AmountCase{400, 5, "2K"},
-                                           AmountCase{250, 5, "1.25K"},
-                                           AmountCase{500, 3, "1.5K"}, AmountCase{199, 5, "995"},
-                                           AmountCase{150, 2, "300"}));
+                                           AmountCase{250, 5, "1.25K"}, AmountCase{500, 3, "1.5K"},
+                                           AmountCase{199, 5, "995"}, AmountCase{150, 2, "300"}));
 
 TEST_F(WheelTest, OneTurnRoundTheLabelFollowsEveryRow) {
   Build(150);
@@ -203,9 +201,9 @@ TEST(WheelDesign, AWheelThatCanNeverReachARowIsReplaced) {
 }
 
 TEST(CoinLabels, ThousandsShowInTheirShortestDecimalForm) {
-  const std::pair<int, const char*> cases[] = {{0, "0"},         {999, "999"},   {1000, "1K"},
-                                               {1250, "1.25K"},  {1500, "1.5K"}, {2000, "2K"},
-                                               {2500, "2.5K"},   {3000, "3K"},   {12345, "12.345K"}};
+  const std::pair<int, const char*> cases[] = {{0, "0"},        {999, "999"},   {1000, "1K"},
+                                               {1250, "1.25K"}, {1500, "1.5K"}, {2000, "2K"},
+                                               {2500, "2.5K"},  {3000, "3K"},   {12345, "12.345K"}};
   for (const auto& [amount, text] : cases) EXPECT_EQ(game::ShortCoinText(amount), text) << amount;
 }
 
