@@ -155,6 +155,8 @@ void AutoPlayer::OnSceneEntered(const std::string& scene) {
   tappedPhase_ = false;
   wonFight_ = false;
   countedResult_ = false;
+  pressedOffer_ = false;
+  pressedWheel_ = false;
   fightLevel_ = -1;
   // A finger still down from the last scene lets go first.
   Finger().ClearScript();
@@ -358,7 +360,7 @@ void AutoPlayer::StepFight() {
     wonFight_ = battle->winner() == CharacterType::Player;
     ++(wonFight_ ? tally_.wins : tally_.losses);
   }
-  if (wonFight_) SaveTheWin();
+  if (StepWinScreen()) return;
 
   const bool retry = stepSeconds_ - lastPress_ >= kRetrySeconds;
   if (engine::FindUiObject(world, "LosePanel/Continue") != nullptr) {
@@ -382,14 +384,27 @@ void AutoPlayer::StepFight() {
   if (Tap(blows_ % 3 == 0 ? "Controls/Kick" : "Controls/Punch")) lastPress_ = stepSeconds_;
 }
 
-// The map's win screen saves the next level; where the fight leads back without one, the
-// player moves the save on itself once the win is in (the same value, so never twice).
-void AutoPlayer::SaveTheWin() {
-  const CutOut* transition = engine::FindFirstObjectByType<CutOut>();
-  if (fightLevel_ < 0 || transition == nullptr || transition->phase() == CutOut::Phase::Open)
-    return;
-  engine::KeyValueStore& save = engine::Store();
-  if (save.GetInt(saved::kLevel, 0) <= fightLevel_) save.SetInt(saved::kLevel, fightLevel_ + 1);
+// The win screen, as a player takes it: on the offer the video on even levels and the decline on
+// odd ones; on the wheel its video once, and the plain reward when that is offered instead.
+bool AutoPlayer::StepWinScreen() {
+  engine::World& world = engine::World::Current();
+  if (engine::FindUiObject(world, "WinScreen") == nullptr) return false;
+  if (stepSeconds_ - lastPress_ < kRetrySeconds) return true;
+  const bool takeOffer = fightLevel_ % 2 == 0;
+  const char* press = nullptr;
+  if (engine::FindUiObject(world, "TakeReward") != nullptr)
+    press = "TakeReward";
+  else if (engine::FindUiObject(world, "WheelVideo") != nullptr && !pressedWheel_)
+    press = "WheelVideo";
+  else if (takeOffer && !pressedOffer_ && engine::FindUiObject(world, "GetUnlock") != nullptr)
+    press = "GetUnlock";
+  else if (engine::FindUiObject(world, "DeclineUnlock") != nullptr)
+    press = "DeclineUnlock";
+  if (press == nullptr || !Tap(press)) return true;
+  lastPress_ = stepSeconds_;
+  if (press == std::string("WheelVideo")) pressedWheel_ = true;
+  if (press == std::string("GetUnlock")) pressedOffer_ = true;
+  return true;
 }
 
 // ---- Map -------------------------------------------------------------------------------------

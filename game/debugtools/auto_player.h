@@ -7,7 +7,9 @@
 //               syringe, drags the tip onto a free body part, lets go, waits for the morph;
 //               twice; then the fight button
 //   fight       "TapToStart" when it shows, "Punch" and "Kick" until the opponent falls, one
-//               tap on the screen in the tap phase, "Continue" on the lose panel
+//               tap on the screen in the tap phase, "Continue" on the lose panel; on the win
+//               screen the unlock video or the decline, then the wheel's video (or the plain
+//               reward when the video brings nothing)
 //   map         the next-level button
 //
 // It is a small state machine stepped once per frame. A step that does not progress within a
@@ -86,7 +88,8 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
   // Goes to the fight button once the step has waited `seconds` in vain.
   void GiveUpAfter(float seconds);
   void LeaveStuckScene();
-  void SaveTheWin();
+  // Plays the win screen while it shows; false when it does not.
+  bool StepWinScreen();
   [[nodiscard]] bool NextPart(BodyType& part) const;
   bool TapOffer(const GlassManager& shelf);
   [[nodiscard]] bool Tap(const char* uiName);
@@ -106,6 +109,8 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
   bool tappedPhase_ = false;
   bool wonFight_ = false;
   bool countedResult_ = false;
+  bool pressedOffer_ = false;  // the win screen's unlock video was asked for
+  bool pressedWheel_ = false;  // the wheel's video was asked for
 };
 
 }  // namespace game

@@ -6,8 +6,8 @@
 // comes later and starts the same way). Starting moves the player to the duel spot and shows
 // the versus banner, which opens the duel a second later. The opponent's fall opens the tap
 // phase; the result reaches the frame through the duel, and the frame's win and loss channels
-// lead to the way back: the cut-out transition after a win (where the win screen will stand),
-// the lose panel after a loss.
+// lead to the way back: the win screen and its transition after a win, the lose panel after a
+// loss.
 
 #include "game/scenes/fight_scene.h"
 
@@ -48,6 +48,7 @@
 #include "game/scenes/fight_ui_build.h"
 #include "game/scenes/hud_builder.h"
 #include "game/scenes/scenes.h"
+#include "game/scenes/win_screen_build.h"
 
 namespace game::scenes {
 namespace {
@@ -252,14 +253,20 @@ void BindRemoveUI(LevelManagement& level, const FightUi& ui, CanvasController& h
                   ui.fever->gameObject().parentObject()};
 }
 
-// The frame's result channels: after a win the transition closes and leads back (the win
-// screen will stand before it); after a loss the lose panel shows.
+// The frame's result channels: after a win the win screen, whose transition leads back; after a
+// loss the lose panel.
 void BindResult(GameAssets& assets, GameController& controller, const FightUi& ui,
                 CutOut& transition) {
   engine::World& w = engine::World::Current();
-  auto* win = w.CreateObject("WinScreen")->AddComponent<GameEventListener>();
-  win->_gameEvent = &assets.winEvent;
-  win->_onRaised.AddListener(&transition, &CutOut::DoTransit);
+  WinScreenLinks win;
+  win.winEvent = &assets.winEvent;
+  win.touchPad = ui.controls;
+  win.environment = {ui.player.healthFill->gameObject().parentObject(),
+                     ui.enemy.healthFill->gameObject().parentObject(),
+                     ui.fever->gameObject().parentObject()};
+  if (engine::GameObject* bar = controller.bar.Get()) win.environment.push_back(bar);
+  win.transition = &transition;
+  BuildWinScreen(win);
 
   auto* lose = w.CreateObject("LoseListener")->AddComponent<GameEventListener>();
   lose->_gameEvent = &assets.loseEvent;

@@ -46,7 +46,9 @@ TEST_F(FightDuelTest, TheOpponentFallsATapAndThePlayersFinishingMoveWinsOnce) {
   EXPECT_EQ(Reports("Complete", 0), 1);
   EXPECT_EQ(Reports("Fail", 0), 0);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the move's slow motion is over";
-  // The win leads back through the transition; at level 1 that is the map.
+  // The win leads through the win screen and back through the transition; at level 1 that is
+  // the map.
+  ASSERT_TRUE(TakeThePlainReward());
   ASSERT_TRUE(h.FramesUntil([&] { return h.activeSceneName() == game::scenes::kMapScene; }, 300));
   EXPECT_EQ(Reports("Complete", 0), 1);
   EXPECT_EQ(Reports("Fail", 0), 0);

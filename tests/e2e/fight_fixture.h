@@ -134,6 +134,21 @@ class FightFixture : public ::testing::Test {
                          frames);
   }
 
+  // The win screen as a player takes it on the quickest way on: the offer's decline when it
+  // shows, then the wheel's plain reward once it is offered. True once the plain reward is taken.
+  bool TakeThePlainReward(int maxFrames = 1200) {
+    bool declined = false;
+    return h.FramesUntil(
+        [&] {
+          if (!declined && Shown("DeclineUnlock")) {
+            declined = engine::TapUiObject(world(), "DeclineUnlock").has_value();
+            return false;
+          }
+          return Shown("TakeReward") && engine::TapUiObject(world(), "TakeReward").has_value();
+        },
+        maxFrames);
+  }
+
   game::scenes::GameAssets assets;
   engine::testing::Harness h;
 };

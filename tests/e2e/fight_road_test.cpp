@@ -64,6 +64,7 @@ TEST_F(FightRoadTest, BootLaboratoryFightAndTheWinHandedToTheFrame) {
   EXPECT_EQ(Reports("Complete", 0), 1);
   EXPECT_EQ(Reports("Fail", 0), 0);
 
+  ASSERT_TRUE(TakeThePlainReward());
   ASSERT_TRUE(h.FramesUntil([&] { return h.activeSceneName() == game::scenes::kMapScene; }, 300));
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_EQ(world().FindObjectsByType<game::BodyDataController>(true).size(), 0u)
