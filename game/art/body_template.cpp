@@ -108,6 +108,13 @@ std::shared_ptr<const engine::AnimatorController> BodyAnimatorController() {
     c->AddState(kStartState, 1.2f, false);
     c->AddState(kWeaponState, 1.0f, false);
     c->AddState(kOrcIdleState, 2.0f, true);
+    // The collection book's cheer after an upgrade or unlock; it settles back into idling.
+    c->AddState(kRoarState, 1.0f, false);
+    engine::AnimatorTransition settle;
+    settle.from = kRoarState;
+    settle.to = "Idle";
+    settle.hasExitTime = true;
+    c->AddTransition(settle);
     c->SetDefaultState("Idle");
     return c;
   }();

@@ -2,7 +2,7 @@
 // The mutant body template (a detached object tree; OnLaunch holds it for the whole run):
 //
 //   MutantBody             BodyDataController
-//     Model (child 0)      Animator: "Idle" (default), "Start", "Weapon", "OrcIdle"
+//     Model (child 0)      Animator: "Idle" (default), "Start", "Weapon", "OrcIdle", "Roar"
 //       RightHand                    the weapon's seat
 //         WeaponPlacer               WeaponPositionSetter; the mount poses below it
 //       Head Body Arms Legs          the human parts (active)
@@ -27,6 +27,7 @@ namespace game::art {
 inline constexpr const char* kStartState = "Start";
 inline constexpr const char* kWeaponState = "Weapon";
 inline constexpr const char* kOrcIdleState = "OrcIdle";
+inline constexpr const char* kRoarState = "Roar";
 
 [[nodiscard]] std::shared_ptr<const engine::AnimatorController> BodyAnimatorController();
 
