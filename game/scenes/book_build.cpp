@@ -147,7 +147,9 @@ void AddTitle(Panel& p) {
   label->outlineColor = {0.3f, 0.15f, 0.0f, 1.0f};
 }
 
-void AddWallet(Panel& p) {
+// The wallet's label is on the panel; its data sits on the book's always-active canvas, so it
+// has read the balance before the book first opens and works out its prices.
+void AddWallet(Panel& p, engine::GameObject& canvas) {
   engine::GameObject* wallet =
       AddElement(*p.front, "BookWallet", {1.0f, 1.0f}, {200, 64}, {-130, -150});
   AddImage(*wallet, {0.0f, 0.0f, 0.0f, 0.35f});
@@ -155,7 +157,9 @@ void AddWallet(Panel& p) {
   AddImage(*coin, kGold)->sprite = DiscSprite();
   engine::GameObject* text = AddElement(*wallet, "BookWalletLabel", {0.5f, 0.5f}, {130, 56}, {24, 0});
   engine::Text* label = AddText(*text, "0", 36);
-  auto* data = wallet->AddComponent<CoinData>();
+  engine::GameObject* holder = canvas.AddChild("BookWalletData");
+  holder->transform().SetSiblingIndex(0);  // created and enabled before the book itself
+  auto* data = holder->AddComponent<CoinData>();
   data->_coin = label;
   p.book->_coinData = data;
 }
@@ -178,18 +182,20 @@ void AddClose(Panel& p) {
 }
 
 // One carousel card: its picture, the animal's badge and name; the model stands in front.
-engine::RectTransform* AddCard(engine::GameObject& content, int index, const BookEntry& entry) {
+engine::RectTransform* AddCard(engine::GameObject& content, const BookEntry& entry) {
   const std::string name(ToString(entry.animal));
   engine::GameObject* item =
       AddElement(content, "BookEntry_" + name, {0.5f, 0.5f}, {240, 400}, {0, 0});
   item->transform().SetLocalScale(glm::vec3(0.6f));
   const glm::vec4 tint = glm::mix(entry.color, kWhite, 0.55f);
   AddImage(*AddStretched(*item, "Card"), tint)->sprite = CardSprite();
-  engine::GameObject* badge = AddElement(*item, "Badge", {0.5f, 1.0f}, {70, 70}, {0, -48});
+  engine::GameObject* badge = AddElement(*item, "Badge", {0.0f, 1.0f}, {56, 56}, {40, -40});
   AddImage(*badge, entry.color)->sprite = DiscSprite();
-  AddText(*badge, std::to_string(index + 1), 30)->outlineWidth = 2.0f;
-  engine::GameObject* caption = AddElement(*item, "Name", {0.5f, 0.0f}, {230, 50}, {0, 36});
-  engine::Text* label = AddText(*caption, name, 30);
+  AddText(*badge, name.substr(0, 1), 28)->outlineWidth = 2.0f;
+  engine::GameObject* caption = AddElement(*item, "Name", {0.5f, 1.0f}, {150, 50}, {28, -40});
+  // Long names get a smaller size so they fit beside the badge.
+  const int size = std::min(30, static_cast<int>(260.0f / static_cast<float>(name.size())));
+  engine::Text* label = AddText(*caption, name, size);
   label->color = glm::vec4(glm::vec3(entry.color) * 0.55f, 1.0f);
   return &engine::RectTransform::Ensure(*item);
 }
@@ -206,7 +212,7 @@ void AddCarousel(Panel& p, const BookEntries& entries, GameAssets& assets) {
   const MutationsTable& table = assets.mutations.table();
   for (size_t i = 0; i < entries.entries.size(); ++i) {
     const BookEntry& entry = entries.entries[i];
-    book.characters.emplace_back(AddCard(*content, static_cast<int>(i), entry));
+    book.characters.emplace_back(AddCard(*content, entry));
     const ActionMutantData& parts = table[static_cast<size_t>(Index(entry.animal))];
     BodyData* record = records->Add();
     for (BodyType type : kBodyTypes) record->Slot(type) = parts._Parts[static_cast<size_t>(Index(type))];
@@ -397,7 +403,7 @@ PokeDexCharacter* AddCollectionBook(GameAssets& assets, engine::GameObject* mapI
   p.front = AddElement(*p.scaler, "BookFront", {0.5f, 0.5f}, {680, 1180}, {0, 0});
   AddStars(p);
   AddAction(p);
-  AddWallet(p);
+  AddWallet(p, *canvas);
   AddClose(p);
   AddParticle(p, layer);
   AddTutorial(p, links.tapTutorial);
