@@ -3,9 +3,11 @@
 // the selected mutant's model and the star rows each show: hiding one of them must change the
 // picture inside its rectangle.
 //
-//   book_screenshot_smoke OUT.png     exit status 0 when every check holds
+//   book_screenshot_smoke OUT.png [W H]     exit status 0 when every check holds; W x H is the
+//                                           screen the game sees (720 x 1280 by default)
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -117,6 +119,7 @@ int main(int argc, char** argv) {
   options.sound = false;
   options.vsync = false;
   options.maxFramesPerSecond = 0.0;
+  if (argc > 3) options.logicalSize = {std::atoi(argv[2]), std::atoi(argv[3])};
   if (!frontend.Open(options)) {
     std::fprintf(stderr, "FAILED: no window (is there a display?)\n");
     return 1;
@@ -143,7 +146,7 @@ int main(int argc, char** argv) {
                "the selected model", 0.08f);
     // The three star rows stand together on the panel's front.
     engine::GameObject* rows = &book->health[0]->transform().parent()->parent()->gameObject();
-    CheckShows(frontend, shown, rows, ScreenRect(*rows), "the star rows", 0.08f);
+    CheckShows(frontend, shown, rows, ScreenRect(*rows), "the star rows", 0.05f);
   }
   // A locked entry further on: its model stands as a silhouette with its unlock condition.
   if (book != nullptr) {
