@@ -22,8 +22,8 @@ void BookModelView::Fit() {
   c->orthographicSize = 0.5f * static_cast<float>(h);
   c->nearClipPlane = 1.0f;
   c->farClipPlane = 2.0f * kDistance;
-  c->transform().SetPosition({0.5f * static_cast<float>(w), 0.5f * static_cast<float>(h),
-                              -kDistance});
+  c->transform().SetPosition(
+      {0.5f * static_cast<float>(w), 0.5f * static_cast<float>(h), -kDistance});
   c->cullingMask = 1u << static_cast<uint32_t>(layer);
   if (!target_ || target_->width() != w || target_->height() != h) {
     target_ = std::make_shared<engine::RenderTexture>(w, h, "BookModels");

@@ -20,9 +20,9 @@
 namespace game {
 
 struct BookModelViewFields {
-  engine::Ref<engine::Camera> camera;   // the models' camera; enabled while the view is
-  engine::Ref<engine::Image> picture;   // the full-screen image that shows what it drew
-  int layer = 0;                        // the models' layer
+  engine::Ref<engine::Camera> camera;  // the models' camera; enabled while the view is
+  engine::Ref<engine::Image> picture;  // the full-screen image that shows what it drew
+  int layer = 0;                       // the models' layer
 };
 
 class BookModelView : public engine::Behaviour<BookModelView>, public BookModelViewFields {

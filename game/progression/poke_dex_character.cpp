@@ -219,6 +219,7 @@ void PokeDexCharacter::Place(int slotIndex, int entry) {
   engine::RectTransform* item = characters[static_cast<size_t>(entry)].Get();
   if (item == nullptr) return;
   engine::Transform& t = body->transform();
+  engine::Tweens::Kill(&t);
   t.SetParent(&item->transform(), false);
   t.SetSiblingIndex(0);
   t.SetLocalPosition(_position);
@@ -306,9 +307,9 @@ void PokeDexCharacter::ShowData() {
 
 std::optional<MutatedParts> PokeDexCharacter::AnimalOf(int entry) const {
   if (entry < 0 || entry >= entryCount()) return std::nullopt;
-  const BodyPartsData* head =
-      _MutationsData[static_cast<size_t>(entry)]._Parts[static_cast<size_t>(Index(BodyType::HEAD))]
-          .Get();
+  const BodyPartsData* head = _MutationsData[static_cast<size_t>(entry)]
+                                  ._Parts[static_cast<size_t>(Index(BodyType::HEAD))]
+                                  .Get();
   if (head == nullptr || !IsAnimal(head->bodyType.animal)) return std::nullopt;
   return head->bodyType.animal;
 }
@@ -499,6 +500,11 @@ void PokeDexCharacter::Celebrate(int entry) {
   if (rig == nullptr) return;
   if (engine::Animator* animator = rig->gameObject().GetComponent<engine::Animator>())
     animator->Play(kRoarState, 0, 0.0f);
+  // The model puffs up for a moment with its cheer.
+  engine::Tweens::Kill(model);
+  model->SetLocalScale(glm::vec3(_scale));
+  engine::DOPunchScale(*model, glm::vec3(0.15f * _scale), 0.5f)
+      .SetTarget(model, &model->gameObject());
 }
 
 void PokeDexCharacter::UnlockEntry(int entry) {

@@ -45,16 +45,16 @@
 namespace game {
 
 struct PokeDexCharacterFields {
-  engine::Ref<engine::ScrollView> _magnetic;             // the carousel
+  engine::Ref<engine::ScrollView> _magnetic;                   // the carousel
   std::vector<engine::Ref<engine::RectTransform>> characters;  // the carousel items
-  std::vector<engine::Ref<BodyData>> _bodyData;          // the model's record per entry
-  std::vector<ActionMutantData> _MutationsData;          // the part records per entry
-  std::array<engine::Ref<engine::GameObject>, 3> positions;  // the models' first parents
-  glm::vec3 _position{0.0f};                             // each model's local position
-  float _scale = 1.0f;                                   // each model's uniform local scale
+  std::vector<engine::Ref<BodyData>> _bodyData;                // the model's record per entry
+  std::vector<ActionMutantData> _MutationsData;                // the part records per entry
+  std::array<engine::Ref<engine::GameObject>, 3> positions;    // the models' first parents
+  glm::vec3 _position{0.0f};                                   // each model's local position
+  float _scale = 1.0f;                                         // each model's uniform local scale
   engine::Ref<engine::GameObject> enemy;  // the body template; unset: the OnLaunch one
 
-  std::vector<engine::Ref<engine::Image>> health;       // the three star rows, equal lengths
+  std::vector<engine::Ref<engine::Image>> health;  // the three star rows, equal lengths
   std::vector<engine::Ref<engine::Image>> armStrength;
   std::vector<engine::Ref<engine::Image>> legStrength;
   engine::SpriteRef halfStar;
@@ -90,8 +90,7 @@ struct PokeDexCharacterFields {
   int initialPrice = 150;  // the coin price of entry 0 at book level 0
 };
 
-class PokeDexCharacter : public engine::Behaviour<PokeDexCharacter>,
-                         public PokeDexCharacterFields {
+class PokeDexCharacter : public engine::Behaviour<PokeDexCharacter>, public PokeDexCharacterFields {
  public:
   using Fields = PokeDexCharacterFields;
 
@@ -184,8 +183,8 @@ class PokeDexCharacter : public engine::Behaviour<PokeDexCharacter>,
   bool clearing = false;
   engine::Ref<engine::RectTransform> last;
   int index = 0;
-  std::string pendingVideo_;  // the placement asked for, until its reward, close or failure
-  int pendingEntry_ = -1;     // the entry that video is for
+  std::string pendingVideo_;   // the placement asked for, until its reward, close or failure
+  int pendingEntry_ = -1;      // the entry that video is for
   int64_t upgradeFrame_ = -1;  // the frame of the last Upgrade
 };
 

@@ -58,9 +58,9 @@ engine::SpriteRef StarSprite(const std::string& name, float filled) {
       if (!InStar(p * 1.08f)) continue;
       const bool lit = (static_cast<float>(x) + 0.5f) / kPixels <= filled;
       const float shade = 0.85f + 0.15f * p.y;
-      texture->SetPixel(x, y,
-                        lit ? glm::vec4(glm::vec3(kGold) * shade, 1.0f)
-                            : glm::vec4(0.35f, 0.3f, 0.45f, 0.9f));
+      texture->SetPixel(
+          x, y,
+          lit ? glm::vec4(glm::vec3(kGold) * shade, 1.0f) : glm::vec4(0.35f, 0.3f, 0.45f, 0.9f));
     }
   }
   texture->Apply();
@@ -155,7 +155,8 @@ void AddWallet(Panel& p, engine::GameObject& canvas) {
   AddImage(*wallet, {0.0f, 0.0f, 0.0f, 0.35f});
   engine::GameObject* coin = AddElement(*wallet, "BookWalletCoin", {0, 0.5f}, {44, 44}, {32, 0});
   AddImage(*coin, kGold)->sprite = DiscSprite();
-  engine::GameObject* text = AddElement(*wallet, "BookWalletLabel", {0.5f, 0.5f}, {130, 56}, {24, 0});
+  engine::GameObject* text =
+      AddElement(*wallet, "BookWalletLabel", {0.5f, 0.5f}, {130, 56}, {24, 0});
   engine::Text* label = AddText(*text, "0", 36);
   engine::GameObject* holder = canvas.AddChild("BookWalletData");
   holder->transform().SetSiblingIndex(0);  // created and enabled before the book itself
@@ -215,7 +216,8 @@ void AddCarousel(Panel& p, const BookEntries& entries, GameAssets& assets) {
     book.characters.emplace_back(AddCard(*content, entry));
     const ActionMutantData& parts = table[static_cast<size_t>(Index(entry.animal))];
     BodyData* record = records->Add();
-    for (BodyType type : kBodyTypes) record->Slot(type) = parts._Parts[static_cast<size_t>(Index(type))];
+    for (BodyType type : kBodyTypes)
+      record->Slot(type) = parts._Parts[static_cast<size_t>(Index(type))];
     book._bodyData.emplace_back(record);
     book._MutationsData.push_back(parts);
   }
@@ -290,7 +292,8 @@ void AddAction(Panel& p) {
   book._level = AddText(*level, "LEVEL 1", 40);
   book._level->outlineWidth = 2.0f;
 
-  engine::GameObject* action = AddElement(*p.front, kBookUpgrade, {0.5f, 0.0f}, {300, 110}, {0, 190});
+  engine::GameObject* action =
+      AddElement(*p.front, kBookUpgrade, {0.5f, 0.0f}, {300, 110}, {0, 190});
   engine::Button* button = AddButton(*action, kWhite);
   book._purchase = static_cast<engine::Image*>(button->targetGraphic.Get());
   button->onClick.AddListener(&book, &PokeDexCharacter::Upgrade);
@@ -312,7 +315,8 @@ void AddAction(Panel& p) {
   locked->SetActive(false);
   book._notAvailable = locked;
 
-  engine::GameObject* top = AddElement(*p.front, "BookMaxLevel", {0.5f, 0.0f}, {400, 110}, {0, 190});
+  engine::GameObject* top =
+      AddElement(*p.front, "BookMaxLevel", {0.5f, 0.0f}, {400, 110}, {0, 190});
   engine::Text* maxLabel = AddText(*top, "MAX LEVEL", 48);
   maxLabel->color = kGold;
   maxLabel->outlineWidth = 3.0f;
@@ -352,13 +356,15 @@ void AddTutorial(Panel& p, engine::GameObject* tapTutorial) {
   engine::SpriteCaption caption;
   caption.color = {0.25f, 0.1f, 0.4f, 1.0f};
   caption.text = "TAP TO UPGRADE";
-  engine::GameObject* upgrade = AddElement(*group, "BookUpgradeHint", {0.5f, 0.0f}, {340, 80}, {0, 400});
+  engine::GameObject* upgrade =
+      AddElement(*group, "BookUpgradeHint", {0.5f, 0.0f}, {340, 80}, {0, 400});
   engine::Image* upgradeImage = AddImage(*upgrade, kWhite);
   upgradeImage->sprite = FaceSprite("BookUpgradeHint", style, caption);
   upgradeImage->raycastTarget = false;
   upgrade->SetActive(false);
   caption.text = "SWIPE FOR MORE";
-  engine::GameObject* swipe = AddElement(*group, "BookSwipeHint", {0.5f, 1.0f}, {340, 80}, {0, -660});
+  engine::GameObject* swipe =
+      AddElement(*group, "BookSwipeHint", {0.5f, 1.0f}, {340, 80}, {0, -660});
   engine::Image* swipeImage = AddImage(*swipe, kWhite);
   swipeImage->sprite = FaceSprite("BookSwipeHint", style, caption);
   swipeImage->raycastTarget = false;
@@ -378,8 +384,8 @@ engine::Light* SceneLight() {
 
 PokeDexCharacter* AddCollectionBook(GameAssets& assets, engine::GameObject* mapInput,
                                     const BookLinks& links) {
-  const BookEntries entries = BookEntries::Load(
-      links.entriesPath.empty() ? BookEntries::DefaultPath() : links.entriesPath);
+  const BookEntries entries =
+      BookEntries::Load(links.entriesPath.empty() ? BookEntries::DefaultPath() : links.entriesPath);
   const int layer = BookLayer();
 
   engine::GameObject* canvas = AddCanvas("BookCanvas", 30);
@@ -403,7 +409,11 @@ PokeDexCharacter* AddCollectionBook(GameAssets& assets, engine::GameObject* mapI
   p.front = AddElement(*p.scaler, "BookFront", {0.5f, 0.5f}, {680, 1180}, {0, 0});
   AddStars(p);
   AddAction(p);
-  AddWallet(p, *canvas);
+  if (links.wallet != nullptr) {
+    p.book->_coinData = links.wallet;
+  } else {
+    AddWallet(p, *canvas);
+  }
   AddClose(p);
   AddParticle(p, layer);
   AddTutorial(p, links.tapTutorial);

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/light.h"
+#include "game/presentation/coin_data.h"
 #include "game/progression/poke_dex_character.h"
 #include "game/scenes/game_assets.h"
 
@@ -16,6 +17,9 @@ struct BookLinks {
   engine::GameObject* tapTutorial = nullptr;
   // The map's light, dimmed while the book is open; null: the first light the scene has now.
   engine::Light* light = nullptr;
+  // The map's own wallet, when it shows one: the book spends from it, so both agree; null: the
+  // book shows a wallet of its own on the panel.
+  CoinData* wallet = nullptr;
   // The book's entries file; empty: data/book.json.
   std::string entriesPath;
 };

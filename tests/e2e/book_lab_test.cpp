@@ -26,9 +26,8 @@ TEST(BookLabTest, TwoCoinUpgradesInTheBookAddHalfAStarToTheLaboratorysArmRow) {
   game::scenes::GameAssets assets;
   game::GameController::state = game::GameState::STARTING;
   game::scenes::RegisterScenes(h.world(), assets);
-  h.AddScene(game::scenes::kBookPreviewScene, [&assets](engine::Scene& scene) {
-    game::scenes::BuildBookPreview(scene, assets);
-  });
+  h.AddScene(game::scenes::kBookPreviewScene,
+             [&assets](engine::Scene& scene) { game::scenes::BuildBookPreview(scene, assets); });
   LabPlayer player(h, assets);
 
   h.Load(0);
@@ -60,9 +59,9 @@ TEST(BookLabTest, TwoCoinUpgradesInTheBookAddHalfAStarToTheLaboratorysArmRow) {
   player.EnterLaboratory();
   player.Inject(MutatedParts::KITTY, BodyType::ARMS);
   ASSERT_NE(player.record().arms.Get(), nullptr);
-  EXPECT_FLOAT_EQ(LabPlayer::Stars(StatusType::ARM_STRENGTH),
-                  0.5f + player.record().arms->bodyType.damage +
-                      game::PokeDexCharacter::ArmBonus(2));
+  EXPECT_FLOAT_EQ(
+      LabPlayer::Stars(StatusType::ARM_STRENGTH),
+      0.5f + player.record().arms->bodyType.damage + game::PokeDexCharacter::ArmBonus(2));
   EXPECT_FLOAT_EQ(game::PokeDexCharacter::ArmBonus(2), 0.5f);
 }
 

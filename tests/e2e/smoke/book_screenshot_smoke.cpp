@@ -81,14 +81,13 @@ float ChangedShare(const Frame& a, const Frame& b, glm::vec4 r) {
 }
 
 // Hides `target` for one frame drawn without time passing; its rectangle must change.
-void CheckShows(engine::backend::Frontend& frontend, const Frame& shown,
-                engine::GameObject* target, glm::vec4 rect, const char* what, float minShare) {
+void CheckShows(engine::backend::Frontend& frontend, const Frame& shown, engine::GameObject* target,
+                glm::vec4 rect, const char* what, float minShare) {
   if (target == nullptr) {
     Check(false, std::string(what) + " is not in the book");
     return;
   }
-  std::printf("%s on screen at (%.0f, %.0f)-(%.0f, %.0f)\n", what, rect.x, rect.y, rect.z,
-              rect.w);
+  std::printf("%s on screen at (%.0f, %.0f)-(%.0f, %.0f)\n", what, rect.x, rect.y, rect.z, rect.w);
   const bool wasActive = target->activeSelf();
   target->SetActive(false);
   const Frame hidden = Draw(frontend, 0.0f);
@@ -147,6 +146,13 @@ int main(int argc, char** argv) {
     // The three star rows stand together on the panel's front.
     engine::GameObject* rows = &book->health[0]->transform().parent()->parent()->gameObject();
     CheckShows(frontend, shown, rows, ScreenRect(*rows), "the star rows", 0.05f);
+  }
+  // An upgrade: the sparks fly over the panel and the rows grow.
+  if (book != nullptr) {
+    book->Upgrade();
+    for (int i = 0; i < 8; ++i) (void)Draw(frontend, kDelta);
+    const std::string upgraded = out.substr(0, out.size() - 4) + "-upgrade.png";
+    if (!frontend.SaveScreenshot(upgraded)) Check(false, "the screenshot was not written");
   }
   // A locked entry further on: its model stands as a silhouette with its unlock condition.
   if (book != nullptr) {

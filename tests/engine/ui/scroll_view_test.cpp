@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/time/time.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace {
@@ -202,7 +202,10 @@ TEST_F(ScrollViewTest, ASwipeStartingOnTheCarouselsOwnPicturesScrollsButNotOnABu
   engine::GameObject* area = &view->gameObject();
   area->AddComponent<engine::Image>();  // the viewport's backdrop
   for (int i = 0; i < kElements; ++i)
-    content->transform().GetChild(static_cast<size_t>(i)).gameObject().AddComponent<engine::Image>();
+    content->transform()
+        .GetChild(static_cast<size_t>(i))
+        .gameObject()
+        .AddComponent<engine::Image>();
   Swipe(600, 120, 30);
   EXPECT_GT(view->selectedIndex(), 0);
 

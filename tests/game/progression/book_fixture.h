@@ -23,8 +23,7 @@ namespace book_test {
 
 class BookScene {
  public:
-  explicit BookScene(engine::testing::Harness::SavedValues saved = {},
-                     std::string entriesPath = {})
+  explicit BookScene(engine::testing::Harness::SavedValues saved = {}, std::string entriesPath = {})
       : h(saved) {
     engine::RemoteConfig::Reset();
     game::DVR::Reset();
@@ -33,8 +32,7 @@ class BookScene {
     });
     h.Load(game::scenes::kBookPreviewScene);
     h.Frame();
-    for (game::PokeDexCharacter* b :
-         h.world().FindObjectsByType<game::PokeDexCharacter>(true))
+    for (game::PokeDexCharacter* b : h.world().FindObjectsByType<game::PokeDexCharacter>(true))
       book = b;
   }
   ~BookScene() {

@@ -82,10 +82,9 @@ TEST_P(PriceTest, TheButtonShowsThePriceAndOneTapSpendsItOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Prices, PriceTest,
     ::testing::Values(PriceCase{kIronman, 0, 150, 150, true},  // exactly the price: leaves 0
-                      PriceCase{kIronman, 0, 149, 150, false},
-                      PriceCase{kBear, 0, 1000, 400, true}, PriceCase{kBear, 1, 1000, 450, true},
-                      PriceCase{kBear, 3, 1000, 550, true}, PriceCase{kBear, 3, 549, 550, false},
-                      PriceCase{kBunny, 1, 300, 300, true}));
+                      PriceCase{kIronman, 0, 149, 150, false}, PriceCase{kBear, 0, 1000, 400, true},
+                      PriceCase{kBear, 1, 1000, 450, true}, PriceCase{kBear, 3, 1000, 550, true},
+                      PriceCase{kBear, 3, 549, 550, false}, PriceCase{kBunny, 1, 300, 300, true}));
 
 TEST(PokeDexCharacterTest, TwoUpgradeCallsInOneTapChargeOnce) {
   BookScene s({{"coin", 1000}});
@@ -144,7 +143,7 @@ struct StarCase {
 TEST(PokeDexCharacterTest, AStarRowShowsWholeStarsThenAHalfAndNeverLessThanAHalf) {
   BookScene s;
   s.Open();
-  const std::vector<StarCase> cases = {{4.5f, 4, true}, {0.0f, 0, true}, {-1.0f, 0, true},
+  const std::vector<StarCase> cases = {{4.5f, 4, true},  {0.0f, 0, true}, {-1.0f, 0, true},
                                        {2.0f, 2, false}, {0.5f, 0, true}, {7.0f, 5, false},
                                        {5.0f, 5, false}};
   for (const StarCase& c : cases) {
@@ -197,9 +196,9 @@ TEST_P(LockedTest, ALockedEntryOffersAVideoOrSaysWhenItOpens) {
 
 INSTANTIATE_TEST_SUITE_P(
     Conditions, LockedTest,
-    ::testing::Values(LockedCase{5, 7, false, "\xE8\xA7\xA3\xE9\x94\x81 \xE5\x85\xB3\xE5\x8D\xA1   7"},
-                      LockedCase{6, 7, true, ""}, LockedCase{0, 2, false,
-                                                            "解锁 关卡   2"},
+    ::testing::Values(LockedCase{5, 7, false,
+                                 "\xE8\xA7\xA3\xE9\x94\x81 \xE5\x85\xB3\xE5\x8D\xA1   7"},
+                      LockedCase{6, 7, true, ""}, LockedCase{0, 2, false, "解锁 关卡   2"},
                       LockedCase{1, 2, true, ""}, LockedCase{19, 20, true, ""},
                       LockedCase{50, 21, false, "Unlock at tournament"},
                       LockedCase{0, 23, false, "Unlock at tournament"}));
@@ -324,7 +323,8 @@ std::string WriteEntries(int count) {
   const std::string path = ::testing::TempDir() + "/book_" + std::to_string(count) + ".json";
   std::ofstream out(path);
   out << R"({"initialPrice": 150, "entries": [)";
-  for (int i = 0; i < count; ++i) out << (i ? "," : "") << R"({"animal": ")" << kAnimals[i] << "\"}";
+  for (int i = 0; i < count; ++i)
+    out << (i ? "," : "") << R"({"animal": ")" << kAnimals[i] << "\"}";
   out << "]}";
   return path;
 }
