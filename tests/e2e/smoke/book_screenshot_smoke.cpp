@@ -143,6 +143,9 @@ int main(int argc, char** argv) {
     engine::GameObject* card = &book->characters[0]->gameObject();
     CheckShows(frontend, shown, &book->slot(0)->gameObject(), ScreenRect(*card),
                "the selected model", 0.08f);
+    // The card shows through around the model: the models' picture is clear where no model is.
+    engine::GameObject* cardPicture = &card->transform().Find("Card")->gameObject();
+    CheckShows(frontend, shown, cardPicture, ScreenRect(*card), "the selected card", 0.3f);
     // The three star rows stand together on the panel's front.
     engine::GameObject* rows = &book->health[0]->transform().parent()->parent()->gameObject();
     CheckShows(frontend, shown, rows, ScreenRect(*rows), "the star rows", 0.05f);
