@@ -289,7 +289,7 @@ void AddStars(Panel& p) {
 void AddAction(Panel& p) {
   PokeDexCharacter& book = *p.book;
   engine::GameObject* level = AddElement(*p.front, "BookLevel", {0.5f, 0.0f}, {400, 56}, {0, 290});
-  book._level = AddText(*level, "LEVEL 1", 40);
+  book._level = AddText(*level, "", 40);
   book._level->outlineWidth = 2.0f;
 
   engine::GameObject* action =
@@ -302,7 +302,7 @@ void AddAction(Panel& p) {
   book.upgradeRV = ButtonSprite("BookUpgradeVideo", {1.0f, 0.55f, 0.15f, 1.0f}, "FREE UPGRADE");
   book.unlock = ButtonSprite("BookUnlockVideo", {0.2f, 0.55f, 1.0f, 1.0f}, "UNLOCK");
   engine::GameObject* price = AddElement(*action, "BookPrice", {0.5f, 0.0f}, {240, 50}, {0, -30});
-  book._levelUpgrade = AddText(*price, "150", 36);
+  book._levelUpgrade = AddText(*price, "", 36);
   book._levelUpgrade->outlineWidth = 2.0f;
   book._upgradeColor = kGold;
   book._upgradeDisabledColor = {0.75f, 0.45f, 0.45f, 1.0f};
