@@ -29,10 +29,11 @@ struct CameraFields {
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
-  glm::vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};  // cleared to with SolidColor
-  float depth = 0.0f;                                    // cameras draw in increasing depth
-  uint32_t cullingMask = 0xffffffffu;                    // bit n set: layer n is drawn
-  std::shared_ptr<RenderTexture> targetTexture;          // null: the screen
+  // Cleared to with SolidColor; its alpha counts only when drawing into a target texture.
+  glm::vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+  float depth = 0.0f;                            // cameras draw in increasing depth
+  uint32_t cullingMask = 0xffffffffu;            // bit n set: layer n is drawn
+  std::shared_ptr<RenderTexture> targetTexture;  // null: the screen
 };
 
 class Camera : public Behaviour<Camera>, public CameraFields {

@@ -110,9 +110,28 @@ void ScrollView::Update() {
 }
 
 bool ScrollView::PressStartsDrag(glm::vec2 screen) const {
-  if (elementCount() == 0 || EventSystem::IsPointerCapturedByUI()) return false;
+  if (elementCount() == 0) return false;
+  if (EventSystem::IsPointerCapturedByUI() && !PressIsOnOwnPicture()) return false;
   const RectTransform* area = viewport.Get();
   return area == nullptr || area->ContainsScreenPoint(screen);
+}
+
+// An interface carousel's cards and backdrop are graphics that capture the press; a press on
+// them still swipes, unless it landed on a control (a button inside a card keeps its tap).
+bool ScrollView::PressIsOnOwnPicture() const {
+  World* world = World::TryCurrent();
+  const EventSystem* events = world != nullptr ? world->TryService<EventSystem>() : nullptr;
+  if (events == nullptr || events->pressedHandler() != nullptr) return false;
+  const GameObject* hit = events->hoveredObject();
+  if (hit == nullptr) return false;
+  const auto within = [hit](const GameObject* root) {
+    for (const Transform* t = &hit->transform(); t != nullptr; t = t->parent())
+      if (&t->gameObject() == root) return true;
+    return false;
+  };
+  const RectTransform* area = viewport.Get();
+  return within(&gameObject()) || within(content.Get()) ||
+         (area != nullptr && within(&area->gameObject()));
 }
 
 float ScrollView::MeasureUnitsPerPixel() const {

@@ -9,12 +9,13 @@
 // under a screen-space canvas) and for a row of world objects (content in the 3D scene).
 //
 // The finger: a press inside `viewport` (the whole screen without one) that the interface does
-// not capture starts a drag while touch handling is on; the content follows the finger one to
-// one; the release snaps to the nearest element, or one element on in the swipe's direction
-// when a quick flick did not leave the element it started on. Each element step a release makes
-// moves the selection by one, raises onSelectionChanged and then the swipe event of its
-// direction, so a listener reading selectedIndex() sees the element the step arrived at.
-// Selecting from code raises onSelectionChanged only.
+// not capture starts a drag while touch handling is on; a press on a graphic of the view's own
+// (under the view, its viewport or its content) that is not a control counts as uncaptured; the
+// content follows the finger one to one; the release snaps to the nearest element, or one element
+// on in the swipe's direction when a quick flick did not leave the element it started on. Each
+// element step a release makes moves the selection by one, raises onSelectionChanged and then the
+// swipe event of its direction, so a listener reading selectedIndex() sees the element the step
+// arrived at. Selecting from code raises onSelectionChanged only.
 //
 // The snap glides over `snapDuration` unscaled seconds, so the carousel keeps working in slow
 // motion and while paused.
@@ -90,6 +91,7 @@ class ScrollView : public Behaviour<ScrollView>, public ScrollViewFields {
  private:
   void LayOut();
   [[nodiscard]] bool PressStartsDrag(glm::vec2 screen) const;
+  [[nodiscard]] bool PressIsOnOwnPicture() const;
   [[nodiscard]] float MeasureUnitsPerPixel() const;
   [[nodiscard]] int NearestIndex(float contentX) const;
   [[nodiscard]] float ContentX() const;

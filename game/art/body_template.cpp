@@ -131,6 +131,13 @@ std::shared_ptr<const engine::AnimatorController> BodyAnimatorController() {
       back.exitTime = 1.0f;
       c->AddTransition(back);
     }
+    // The collection book's cheer after an upgrade or unlock; it settles back into idling.
+    c->AddState(kRoarState, 1.0f, false);
+    engine::AnimatorTransition settle;
+    settle.from = kRoarState;
+    settle.to = "Idle";
+    settle.hasExitTime = true;
+    c->AddTransition(settle);
     c->SetDefaultState("Idle");
     return c;
   }();

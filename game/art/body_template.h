@@ -3,7 +3,8 @@
 //
 //   MutantBody             BodyDataController
 //     Model (child 0)      Animator: "Idle" (default), "Start", "Weapon", "OrcIdle",
-//                                    "Roar1", "Roar2" (back to "OrcIdle")
+//                                    "Roar1", "Roar2" (back to "OrcIdle"), "Roar" (back to
+//                                    "Idle")
 //       RightHand                    the weapon's seat
 //         WeaponPlacer               WeaponPositionSetter; the mount poses below it
 //       Head Body Arms Legs          the human parts (active)
@@ -30,6 +31,7 @@ inline constexpr const char* kWeaponState = "Weapon";
 inline constexpr const char* kOrcIdleState = "OrcIdle";
 inline constexpr const char* kRoar1State = "Roar1";  // the map boss's roars
 inline constexpr const char* kRoar2State = "Roar2";
+inline constexpr const char* kRoarState = "Roar";
 
 [[nodiscard]] std::shared_ptr<const engine::AnimatorController> BodyAnimatorController();
 

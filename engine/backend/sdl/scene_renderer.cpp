@@ -175,7 +175,9 @@ void SceneRenderer::DrawCamera(RenderService& service, const Camera& camera,
 
 void SceneRenderer::Clear(const Camera& camera, const View& view) {
   const glm::vec4 bg = camera.backgroundColor;
-  glClearColor(bg.x, bg.y, bg.z, 1.0f);
+  // A camera drawing into a texture keeps its background's alpha, so what it drew can lie over
+  // another picture (the collection book's models on its panel); the screen stays opaque.
+  glClearColor(bg.x, bg.y, bg.z, camera.targetTexture ? bg.w : 1.0f);
   glDepthMask(GL_TRUE);
   glStencilMask(0xff);
   switch (camera.clearFlags) {

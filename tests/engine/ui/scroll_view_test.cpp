@@ -11,6 +11,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/time/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace {
@@ -189,6 +191,33 @@ TEST_F(ScrollViewTest, PressesOutsideTheViewportOrOnTheInterfaceDoNotScroll) {
 
   ui_test::UiFixture::Box("Button", root(), {720, 200}, {0, -340});  // over the band
   Swipe(600, 120, 30);
+  EXPECT_EQ(view->selectedIndex(), 0);
+  EXPECT_TRUE(selections.empty());
+}
+
+// An interface carousel's cards are pictures that capture the press: a swipe that starts on a
+// card (or on the viewport's own backdrop) still scrolls, while a button inside a card keeps
+// its press and the carousel stays put.
+TEST_F(ScrollViewTest, ASwipeStartingOnTheCarouselsOwnPicturesScrollsButNotOnAButtonInIt) {
+  engine::GameObject* area = &view->gameObject();
+  area->AddComponent<engine::Image>();  // the viewport's backdrop
+  for (int i = 0; i < kElements; ++i)
+    content->transform()
+        .GetChild(static_cast<size_t>(i))
+        .gameObject()
+        .AddComponent<engine::Image>();
+  Swipe(600, 120, 30);
+  EXPECT_GT(view->selectedIndex(), 0);
+
+  view->SelectElement(0, false);
+  engine::GameObject* card = &content->transform().GetChild(0).gameObject();
+  ui_test::Layout whole;
+  whole.sizeDelta = {150, 150};
+  engine::GameObject* control = Element("CardButton", card, whole);
+  control->AddComponent<engine::Image>();
+  control->AddComponent<engine::Button>();
+  selections.clear();
+  Swipe(360, 120, 30);  // starts on the first card's button
   EXPECT_EQ(view->selectedIndex(), 0);
   EXPECT_TRUE(selections.empty());
 }
