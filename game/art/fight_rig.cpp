@@ -57,7 +57,9 @@ engine::ParticleSystem* AddEffect(engine::GameObject& model, const char* name, c
   object->transform().SetLocalPosition(at);
   auto* particles = object->AddComponent<engine::ParticleSystem>();
   particles->looping = looping;
-  particles->playOnAwake = active;
+  // An effect that starts switched off (a finishing move's activation track turns it on) emits
+  // as soon as it is switched on.
+  particles->playOnAwake = true;
   particles->duration = looping ? 1.0f : 0.3f;
   particles->startLifetime = {0.3f, 0.6f};
   particles->startSpeed = {1.5f, 3.0f};

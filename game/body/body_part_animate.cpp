@@ -13,11 +13,14 @@ namespace {
 // Past this weight a hiding part is small enough to switch off.
 constexpr float kGoneWeight = 80.0f;
 
-// A tween of a value of its own from `from` to `to`; `write` receives it on every update.
-engine::Tween TweenValue(float from, float to, float seconds, std::function<void(float)> write) {
+// A tween of a value of its own from `from` to `to`; `write` receives it on every update. It is
+// keyed on the morph that runs it, so that morph can stop exactly its own tweens.
+engine::Tween TweenValue(const BodyPartAnimate* owner, float from, float to, float seconds,
+                         std::function<void(float)> write) {
   auto value = std::make_shared<float>(from);
   engine::Tween tween = engine::Tweens::To([value] { return *value; },
                                            [value](const float& v) { *value = v; }, to, seconds);
+  tween.SetTarget(owner);
   tween.OnUpdate([value, write = std::move(write)] { write(*value); });
   return tween;
 }
@@ -34,7 +37,7 @@ void BodyPartAnimate::OnEnable() {
 }
 
 void BodyPartAnimate::OnDestroy() {
-  engine::Tweens::KillAll();
+  engine::Tweens::Kill(this);
 }
 
 void BodyPartAnimate::WriteWeight(int index, float weight) const {
@@ -61,11 +64,13 @@ void BodyPartAnimate::SetReset() {
 
 void BodyPartAnimate::Show() {
   if (_skinnedMeshRenderer.Get() == nullptr) return;
+  // A newer morph replaces a running one: an older hide must not switch the shown part off.
+  engine::Tweens::Kill(this);
   if (hide) gameObject().SetActive(true);
   SetReset();
   engine::Ref<BodyPartAnimate> self(this);
   const int second = _SecondAnimationIndex;
-  TweenValue(secondSkinnedFrom, secondSkinnedTo, secondDuration,
+  TweenValue(this, secondSkinnedFrom, secondSkinnedTo, secondDuration,
              [self, second](float v) {
                if (BodyPartAnimate* me = self.Get()) me->WriteWeight(second, v);
              })
@@ -85,11 +90,11 @@ void BodyPartAnimate::ShowSecondStage() {
   engine::Ref<BodyPartAnimate> self(this);
   const int first = _AnimationIndex;
   const int second = _SecondAnimationIndex;
-  TweenValue(skinnedFrom, skinnedTo, duration, [self, first](float v) {
+  TweenValue(this, skinnedFrom, skinnedTo, duration, [self, first](float v) {
     if (BodyPartAnimate* me = self.Get()) me->WriteWeight(first, v);
   }).SetEase(ease);
   const float secondNow = _skinnedMeshRenderer->GetBlendShapeWeight(second);
-  TweenValue(secondNow, 0.0f, duration,
+  TweenValue(this, secondNow, 0.0f, duration,
              [self, second](float v) {
                if (BodyPartAnimate* me = self.Get()) me->WriteWeight(second, v);
              })
@@ -103,26 +108,28 @@ void BodyPartAnimate::ShowSecondStage() {
 
 void BodyPartAnimate::Hide() {
   if (_skinnedMeshRenderer.Get() == nullptr) return;
+  engine::Tweens::Kill(this);
   if (!secondAnimation_) {
     HideLastStage();
     return;
   }
   const int first = _AnimationIndex;
-  WriteWeight(first, skinnedFrom);
   engine::Ref<BodyPartAnimate> self(this);
-  // Starts from secondSkinnedTo, not skinnedTo: the first shape drops back to that weight at the
-  // first update and climbs from there.
-  TweenValue(secondSkinnedTo, skinnedFrom, duration, [self, first](float v) {
-    if (BodyPartAnimate* me = self.Get()) me->WriteWeight(first, v);
-  }).OnComplete([self] {
-    if (BodyPartAnimate* me = self.Get()) me->HideLastStage();
-  });
+  // Each shape climbs from the weight it shows now, so a hiding part never jumps or flickers.
+  TweenValue(this, _skinnedMeshRenderer->GetBlendShapeWeight(first), skinnedFrom, duration,
+             [self, first](float v) {
+               if (BodyPartAnimate* me = self.Get()) me->WriteWeight(first, v);
+             })
+      .OnComplete([self] {
+        if (BodyPartAnimate* me = self.Get()) me->HideLastStage();
+      });
 }
 
 void BodyPartAnimate::HideLastStage() {
   engine::Ref<BodyPartAnimate> self(this);
   const int second = _SecondAnimationIndex;
-  TweenValue(secondSkinnedTo, secondSkinnedFrom, secondDuration, [self, second](float v) {
+  const float secondNow = _skinnedMeshRenderer->GetBlendShapeWeight(second);
+  TweenValue(this, secondNow, secondSkinnedFrom, secondDuration, [self, second](float v) {
     BodyPartAnimate* me = self.Get();
     if (me == nullptr) return;
     me->WriteWeight(second, v);

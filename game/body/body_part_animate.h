@@ -8,15 +8,13 @@
 //   Show, two shapes: second 100 -> 50 in 0.6 s, then first 100 -> 0 and second 50 -> 0 in
 //         0.5 s, then the collider is baked (1.1 s in all).
 //   Show, one shape:  100 -> 50 in 0.6 s, then the collider is baked.
-//   Hide, two shapes: first set to 100, then tweened 50 -> 100 in 0.5 s; then as one shape.
-//   Hide, one shape:  50 -> 100 in 0.6 s; the part is deactivated once the weight passes 80.
+//   Hide, two shapes: first from its current weight -> 100 in 0.5 s; then as one shape.
+//   Hide, one shape:  from its current weight -> 100 in 0.6 s; the part is deactivated once the
+//         weight passes 80.
 // Show eases with `ease`; Hide uses the tween library's default ease. Each tween moves a value
-// of its own and writes it into the shape on every update; nothing tracks running morphs, so a
-// second Show or Hide runs beside the first.
-//
-// The morph acts only where a game controller exists (the laboratory and the fight). Destroying
-// the component kills every running tween of the game, so leaving a scene with a body stops all
-// tweens.
+// of its own and writes it into the shape on every update. The tweens are keyed on this
+// component: a Show or Hide first kills the part's running morph, and destroying the component
+// kills its own tweens (and no others).
 
 #include "engine/core/component.h"
 #include "engine/render/skinned_mesh_renderer.h"

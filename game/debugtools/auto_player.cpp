@@ -1,5 +1,6 @@
 #include "game/debugtools/auto_player.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <iostream>
@@ -45,6 +46,8 @@ constexpr int kMaxPartTries = 8;        // missed aims on one visit before the p
 constexpr int kMaxAimMoves = 12;        // drags towards the part before the aim counts as missed
 constexpr float kSettleSeconds = 1.0f;  // a scene opens (the shelf glides to its slot)
 constexpr float kMorphSeconds = 1.5f;   // the new part finishes morphing in
+constexpr int kMaxSwipes = 4;           // shelf swipes on one visit towards a better potion
+constexpr float kSwipeSettleSeconds = 0.6f;  // the shelf's snap after a swipe
 constexpr float kBlowSeconds = 0.5f;    // a blow plays out before the next press
 constexpr float kRetrySeconds = 1.0f;   // between presses of a button that has not acted yet
 constexpr float kUnlockSeconds = 2.0f;  // a bought or watched vial plays its unlock
@@ -77,6 +80,16 @@ constexpr const char* kNextLevelButton = "NextLevel";
 // A vial the player may take now: unlocked, bought, not taken, and showing on the shelf.
 [[nodiscard]] bool CanTake(const Poison& vial) {
   return !vial.IsLocked() && vial.IsPurchased() && !vial.IsSelected();
+}
+
+// What `animal`'s part adds to the star row of `part`; 0 without a frame or a record.
+[[nodiscard]] float PartValueOf(MutatedParts animal, BodyType part) {
+  const GameController* frame = GameController::Instance();
+  if (frame == nullptr || !IsAnimal(animal) || !IsBodyType(part)) return 0.0f;
+  const BodyPartsData* record =
+      frame->_MutationsData[static_cast<size_t>(Index(animal))]._Parts[static_cast<size_t>(Index(part))]
+          .Get();
+  return record != nullptr ? Player::PartValue(record->bodyType) : 0.0f;
 }
 
 [[nodiscard]] int PartsInRecord() {
@@ -133,7 +146,7 @@ void AutoPlayer::StepFrame() {
     if (stepSeconds_ < kSettleSeconds) return;
     const std::string& scene = world.activeScene().name();
     if (scene == kLaboratoryScene)
-      Go(PartsInRecord() >= kPartsForTheFight ? Step::PressFight : Step::ChoosePotion);
+      Go(Step::ChoosePotion);
     else if (scene == kFightScene)
       Go(Step::Fight);
     else if (scene == kMapScene)
@@ -151,6 +164,9 @@ void AutoPlayer::OnSceneEntered(const std::string& scene) {
   ++tally_.scenes;
   sceneSeconds_ = 0.0f;
   partTries_ = 0;
+  replacing_ = false;
+  replaced_ = false;
+  swipes_ = 0;
   blows_ = 0;
   tappedPhase_ = false;
   wonFight_ = false;
@@ -228,12 +244,13 @@ bool AutoPlayer::NextPart(BodyType& part) const {
 }
 
 void AutoPlayer::ChoosePotion() {
-  if (PartsInRecord() >= kPartsForTheFight || partTries_ > kMaxPartTries)
-    return Go(Step::PressFight);
+  if (partTries_ > kMaxPartTries) return Go(Step::PressFight);
   if (InputManager::Type() == InputType::INJECTION) return Go(Step::Grab);
   if (InputManager::Type() != InputType::SLIDE) return GiveUpAfter(kStepLimitSeconds);
   const GlassManager* shelf = GlassManager::Instance();
-  if (shelf == nullptr || !NextPart(part_)) return Go(Step::PressFight);
+  if (shelf == nullptr) return Go(Step::PressFight);
+  if (PartsInRecord() >= kPartsForTheFight) return ChooseReplacement(*shelf);
+  if (!NextPart(part_)) return Go(Step::PressFight);
   const bool tutorial = GameController::Level() == 0;
   const Introduction* hints = Introduction::Instance();
   for (const engine::Ref<Poison>& ref : shelf->Glasses()) {
@@ -252,6 +269,55 @@ void AutoPlayer::ChoosePotion() {
   }
   // Nothing to take where the shelf stands: after a while the fight button, with what there is.
   GiveUpAfter(kStepLimitSeconds * 2.0f);
+}
+
+// Once per visit, with the parts for the fight in place: a potion that is worth more on a
+// mutated part than the animal it wears goes onto that part (aimed at the animal part).
+void AutoPlayer::ChooseReplacement(const GlassManager& shelf) {
+  if (replaced_ || GameController::Level() == 0) return Go(Step::PressFight);
+  // The shelf still glides from the last swipe.
+  if (swipes_ > 0 && stepSeconds_ - lastPress_ < kSwipeSettleSeconds) return;
+  const Player* mutant = Player::Instance();
+  const BodyData* record = mutant != nullptr ? mutant->_body.Get() : nullptr;
+  if (record == nullptr) return Go(Step::PressFight);
+  for (const BodyType part : kPartOrder) {
+    const BodyPartsData* worn = record->Slot(part).Get();
+    if (worn == nullptr) continue;
+
+    for (const engine::Ref<Poison>& ref : shelf.Glasses()) {
+      const Poison* vial = ref.Get();
+      if (vial == nullptr || !CanTake(*vial) || vial->GetMutation() == worn->bodyType.animal)
+        continue;
+      if (PartValueOf(vial->GetMutation(), part) <= Player::PartValue(worn->bodyType)) continue;
+      glm::vec2 at;
+      if (!ScreenPoint(vial->transform().position(), at)) {
+        // Off the shelf's window: swipe the shelf towards it, as a player does, and look again.
+        if (swipes_++ < kMaxSwipes && SwipeShelfTowards(vial->transform().position())) return;
+        continue;
+      }
+      part_ = part;
+      replacing_ = true;
+      replaced_ = true;
+      Finger().ScriptTap(at);
+      return Go(Step::WaitForFill);
+    }
+  }
+  replaced_ = true;
+  Go(Step::PressFight);
+}
+
+// A drag along the shelf's row that brings a world point on the shelf nearer the middle.
+bool AutoPlayer::SwipeShelfTowards(const glm::vec3& world) {
+  const engine::Camera* camera = engine::Camera::main();
+  if (camera == nullptr) return false;
+  const glm::vec3 p = camera->WorldToScreenPoint(world);
+  if (p.z <= 0.0f) return false;
+  const glm::vec2 size = ScreenSize();
+  const float move = std::clamp(size.x * 0.5f - p.x, -size.x * 0.35f, size.x * 0.35f);
+  const glm::vec2 from{size.x * 0.5f - move * 0.5f, p.y};
+  Finger().ScriptDrag({from, from + glm::vec2{move, 0.0f}}, 12, true);
+  lastPress_ = stepSeconds_;
+  return true;
 }
 
 // Taps the price of a vial the coins cover, else a video offer; false when none shows.
@@ -308,7 +374,7 @@ void AutoPlayer::Aim() {
   if (aimMoves_++ >= kMaxAimMoves) {
     ++partTries_;
     ++tally_.giveUps;
-    if (!NextPart(part_)) {
+    if (replacing_ || !NextPart(part_)) {
       Finger().ScriptRelease(finger_);
       return Go(Step::PressFight);
     }
@@ -332,6 +398,7 @@ void AutoPlayer::WaitForMorph() {
   if (mode == InputType::SLIDE && stepSeconds_ > kMorphSeconds) {
     ++tally_.injections;
     partTries_ = 0;
+    replacing_ = false;
     return Go(Step::ChoosePotion);
   }
   if (stepSeconds_ > kStepLimitSeconds * 2.0f) {

@@ -5,7 +5,8 @@
 //
 //   laboratory  taps a vial it may take (the hinted one in the tutorial), waits for the filled
 //               syringe, drags the tip onto a free body part, lets go, waits for the morph;
-//               twice; then the fight button
+//               twice; then once replaces a mutated part with a potion worth more on it
+//               (aiming at the animal part); then the fight button
 //   fight       "TapToStart" when it shows, "Punch" and "Kick" until the opponent falls, one
 //               tap on the screen in the tap phase, "Continue" on the lose panel; on the win
 //               screen the unlock video or the decline, then the wheel's video (or the plain
@@ -92,6 +93,8 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
   bool StepWinScreen();
   [[nodiscard]] bool NextPart(BodyType& part) const;
   bool TapOffer(const GlassManager& shelf);
+  void ChooseReplacement(const GlassManager& shelf);
+  bool SwipeShelfTowards(const glm::vec3& world);
   [[nodiscard]] bool Tap(const char* uiName);
 
   Step step_ = Step::Idle;
@@ -104,6 +107,9 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
   BodyType part_ = BodyType::BODY;
   int aimMoves_ = 0;
   int partTries_ = 0;  // aims that failed on this visit (each moves to the next part)
+  bool replacing_ = false;  // the injection under way replaces a mutated part
+  bool replaced_ = false;   // this visit's one replacement was tried
+  int swipes_ = 0;          // shelf swipes made on this visit to reach a replacement
   int blows_ = 0;
   int fightLevel_ = -1;  // level index of the fight scene being played
   bool tappedPhase_ = false;

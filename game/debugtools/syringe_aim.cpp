@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "game/body/body_data_controller.h"
+#include "game/body/body_part_animate.h"
 #include "game/lab/injection_controller.h"
 #include "game/lab/injection_detector.h"
 #include "game/lab/input_manager.h"
@@ -20,6 +21,14 @@ engine::Collider* SyringeTarget(BodyType part) {
   Player* mutant = Player::Instance();
   BodyDataController* body = mutant != nullptr ? mutant->GetBody() : nullptr;
   if (body == nullptr) return nullptr;
+  // An already mutated part shows its animal part: that is what the player aims at to replace
+  // it (and what lights the red prediction), while the human part is hidden.
+  if (const BodyPartAnimate* shown = mutant->lastAnimator(part);
+      shown != nullptr && shown->gameObject().activeInHierarchy()) {
+    if (engine::Collider* collider = shown->gameObject().GetComponent<engine::Collider>();
+        collider != nullptr && collider->enabled())
+      return collider;
+  }
   engine::GameObject* human = body->_bodyParts[static_cast<size_t>(Index(part))].Get();
   return human != nullptr ? human->GetComponent<engine::Collider>() : nullptr;
 }

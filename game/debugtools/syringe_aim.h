@@ -16,7 +16,8 @@ class InjectionDetector;
 
 // The syringe's tip sensor in the current laboratory; null outside it.
 [[nodiscard]] InjectionDetector* SyringeTip();
-// The collider of the lab mutant's human `part`; null when there is no mutant or part.
+// The collider of what the lab mutant's `part` shows: the animal part once it is mutated, else
+// the human part; null when there is no mutant or part.
 [[nodiscard]] engine::Collider* SyringeTarget(BodyType part);
 // The laboratory's drag sensitivity (24, the scene's, when no drag is found).
 [[nodiscard]] float SyringeSensitivity();

@@ -78,6 +78,13 @@ void Battle::RestoreTime() {
 void Battle::BattleStart() {
   GameController::state = GameState::PLAYING;
   if (AudioManager* audio = _audioManager.Get()) audio->Play("Start");
+  // A duel with a fighter missing cannot be fought: the missing side counts as fallen, so the
+  // duel still ends and reports its result.
+  if (_player.Get() == nullptr) {
+    Fatality(CharacterType::Player);
+  } else if (_enemy.Get() == nullptr) {
+    Fatality(CharacterType::Enemy);
+  }
 }
 
 void Battle::SlowMotion() {
@@ -155,6 +162,8 @@ void Battle::Fatality(CharacterType _character) {
     SetActive(_TapTap, true);
     return;
   }
+  // The player fell: the controls go with the player, before the opponent's finishing move.
+  SetActive(_button, false);
   type = CharacterType::Enemy;
   SetFatality(_enemy.Get());
 }
@@ -231,7 +240,11 @@ void Battle::SetFatality(Character* _character) {
   _onStart.Invoke();
   Character* winner = _character;
   Character* loser = Loser();
-  if (winner == nullptr || loser == nullptr) return;
+  if (winner == nullptr || loser == nullptr) {
+    // No move can play without both fighters, but the result must still come.
+    PlainEnding(winner, loser);
+    return;
+  }
   if (winner->hasWeapon && type == CharacterType::Player) {
     if (Character* player = _player.Get()) player->HideWeapon();
   }

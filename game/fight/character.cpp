@@ -198,8 +198,15 @@ void Character::SetBodyData(const BodyData* body, bool keep) {
     const PartsData& data = slot->bodyType;
     controller->SetMutantData(data.animal, part, false, keep);
     if (part == BodyType::HEAD || part == BodyType::BODY) healthStar += data.health;
-    if (part == BodyType::ARMS) tempPointHand = data.damage;
-    if (part == BodyType::LEGS) tempPointLeg = data.damage;
+    if (part == BodyType::ARMS) {
+      tempPointHand = data.damage;
+      hasShortHand = HasShortHand(data.animal);
+      hasLongHand = HasLongHand(data.animal);
+    }
+    if (part == BodyType::LEGS) {
+      tempPointLeg = data.damage;
+      hasLongLeg = HasLongLeg(data.animal);
+    }
   }
 }
 
@@ -428,14 +435,30 @@ void Character::HeadHide() {
 void Character::SharkHead() {
   BodyDataController* body = _bodyDataController.Get();
   if (body == nullptr) return;
-  BodyPartAnimate* head = body->GetBodyAnimation(MutatedParts::SHARK, BodyType::HEAD);
-  if (head == nullptr) return;
-  auto* renderer = head->gameObject().GetComponent<engine::SkinnedMeshRenderer>();
+  engine::SkinnedMeshRenderer* renderer = SharkPartRenderer(*body);
   if (renderer == nullptr) return;
   engine::Ref<engine::SkinnedMeshRenderer> target(renderer);
   engine::DOBlendShapeWeight(*renderer, 0, 100.0f, 0.5f).From(0.0f).OnComplete([target] {
     if (engine::SkinnedMeshRenderer* r = target.Get()) engine::DOBlendShapeWeight(*r, 0, 0.0f, 0.3f);
   });
+}
+
+engine::SkinnedMeshRenderer* Character::SharkPartRenderer(const BodyDataController& body) {
+  // The bite belongs to the part that is the shark: the head when it shows one, else the arms.
+  const auto& registry = body.mutatedData();
+  for (const BodyType part : {BodyType::HEAD, BodyType::ARMS}) {
+    for (const auto& [animal, data] : registry) {
+      if (FinisherKind(animal) != MutatedParts::SHARK) continue;
+      const engine::GameObject* shown = data._parts[static_cast<size_t>(Index(part))].Get();
+      if (shown != nullptr && shown->activeInHierarchy())
+        return shown->GetComponent<engine::SkinnedMeshRenderer>();
+    }
+  }
+  // No shark part shows (a move started from elsewhere): the shark's head, as drawn.
+  const auto shark = registry.find(MutatedParts::SHARK);
+  if (shark == registry.end()) return nullptr;
+  const engine::GameObject* head = shark->second._parts[static_cast<size_t>(Index(BodyType::HEAD))].Get();
+  return head != nullptr ? head->GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
 }
 
 // ---- The start of the duel -------------------------------------------------------------------

@@ -43,6 +43,10 @@
 #include "game/fight/enemy_data.h"
 #include "game/fight/i_damageable.h"
 
+namespace engine {
+class SkinnedMeshRenderer;
+}
+
 namespace game {
 
 class Battle;
@@ -57,6 +61,7 @@ class TournamentBattle;
 
 struct CharacterFields {
   CharacterType type = CharacterType::Player;
+  // The limb kinds; SetBodyData sets them from the arms and legs parts the body wears.
   bool hasShortHand = false;
   bool hasLongHand = false;
   bool hasLongLeg = false;
@@ -100,7 +105,8 @@ class Character : public engine::Behaviour<Character>,
   // ---- Set-up (the duel's start step: the opponent first, then the player) ----
   void StartSetup();
   // Applies a body record: its health when above 0, its parts on the body (shown unless
-  // `keep`) and their stars. Nothing without a record or a body.
+  // `keep`), their stars, and the limb kinds of its arms and legs. Nothing without a record or
+  // a body.
   void SetBodyData(const BodyData* body, bool keep);
   // Health from health stars; a value off the scale leaves the health as it is.
   void SetHealthStar(float point);
@@ -193,6 +199,9 @@ class Character : public engine::Behaviour<Character>,
   float latestDamage = 0.0f;
 
  private:
+  // The renderer of the shark-kind part the body shows on its head or arms; else the shark's
+  // head; null when the body has no shark.
+  [[nodiscard]] static engine::SkinnedMeshRenderer* SharkPartRenderer(const BodyDataController& body);
   friend struct CharacterAccess;  // the tests' way to the object switches below
 
   // Deactivate or activate every listed object; a destroyed one is skipped.

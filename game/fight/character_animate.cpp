@@ -75,6 +75,8 @@ void CharacterAnimate::Dodge() {
 
 void CharacterAnimate::Blow(Move move) {
   if (!GameController::isPlaying()) return;
+  // A fighter that has fallen fights no more: nothing it presses reaches the winner.
+  if (const Character* c = _character.Get(); c != nullptr && c->isLose) return;
   const bool player = IsPlayerSide();
   const int level = GameController::Level() + 1;
   // Counted even when the gates below refuse the move.

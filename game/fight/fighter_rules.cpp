@@ -81,9 +81,22 @@ glm::vec4 ZoneColor(HitPart part, const glm::vec4& orange) {
 HealthBarTint HealthBarTintFor(float currentHealth, float fullHealth) {
   if (currentHealth <= 0.0f) return HealthBarTint::Wounded;
   const float r = currentHealth / fullHealth;
-  if (r > 0.3f && r < 0.6f) return HealthBarTint::Wounded;
+  // Low health is wounded too: one large hit from full to a quarter must not leave it green.
+  if (r < 0.6f) return HealthBarTint::Wounded;
   if (r > 0.6f) return HealthBarTint::Healthy;
   return HealthBarTint::Unchanged;
+}
+
+bool HasShortHand(MutatedParts arms) {
+  return arms == MutatedParts::BUNNY || arms == MutatedParts::SHARK;
+}
+
+bool HasLongHand(MutatedParts arms) {
+  return arms == MutatedParts::KONG;
+}
+
+bool HasLongLeg(MutatedParts legs) {
+  return legs == MutatedParts::KANGAROO || legs == MutatedParts::ZEBRA;
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "game/body/body_types.h"
 #include "game/fight/character_type.h"
 #include "game/fight/enemy_data.h"
 
@@ -56,8 +57,15 @@ inline constexpr int kEasyBody = -1;
 
 // Which of the health bar's two colours a hit leaves, by remaining health over full health.
 enum class HealthBarTint { Healthy, Wounded, Unchanged };
-// Dead (0 or below) and 0.3 < r < 0.6 turn wounded, r > 0.6 healthy; at 0.3 or below, and at
-// exactly 0.6, the colour stays as it is.
+// Below 0.6 (dead included) turns wounded, above 0.6 healthy; at exactly 0.6 the colour stays
+// as it is.
 [[nodiscard]] HealthBarTint HealthBarTintFor(float currentHealth, float fullHealth);
+
+// The limb kinds a fighter's arms and legs give it: the bunny's and the shark's arms are short
+// (a short-handed fighter punches with its foot and its hands strike nothing), the kong's are
+// long, and the kangaroo's and the zebra's legs are long.
+[[nodiscard]] bool HasShortHand(MutatedParts arms);
+[[nodiscard]] bool HasLongHand(MutatedParts arms);
+[[nodiscard]] bool HasLongLeg(MutatedParts legs);
 
 }  // namespace game

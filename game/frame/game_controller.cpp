@@ -61,8 +61,12 @@ bool GameController::IsBonusLevel(int level) {
 }
 
 int GameController::Coin() {
-  const GameController* c = Instance();
-  return c != nullptr ? c->coin : 0;
+  GameController* c = Instance();
+  if (c == nullptr) return 0;
+  // Outside the test mode the saved balance is the truth: coins saved since the controller
+  // was created (a reward, the run's coins) are not lost by the next purchase.
+  if (!c->_test) c->coin = engine::Store().GetInt(saved::kCoin, c->coin);
+  return c->coin;
 }
 
 SceneType GameController::Scene() {

@@ -1,5 +1,6 @@
 #include "game/frame/settings.h"
 
+#include "engine/haptics/haptics.h"
 #include "engine/store/store.h"
 #include "game/frame/saved_values.h"
 
@@ -21,6 +22,7 @@ void Settings::SetVibrationEnabled(bool value) {
   Load();
   _VibrationEnabled = value;
   engine::Store().SetInt(saved::kVibrationEnabled, value ? 1 : 0);
+  engine::Haptics::SetEnabled(value);
   if (OnVibrationChanged.HasListeners()) OnVibrationChanged.Raise(value);
 }
 

@@ -10,7 +10,7 @@ namespace game {
 class Settings {
  public:
   [[nodiscard]] static bool VibrationEnabled();
-  // Stores 1 or 0, then raises OnVibrationChanged.
+  // Stores 1 or 0, switches the haptics on or off, then raises OnVibrationChanged.
   static void SetVibrationEnabled(bool value);
   [[nodiscard]] static float MusicVolume();
   // Stores the volume, then raises OnMusicVolumeChanged.

@@ -1,5 +1,6 @@
 #include "game/frame/settings_ui.h"
 
+#include "engine/haptics/haptics.h"
 #include "game/frame/settings.h"
 
 namespace game {
@@ -8,6 +9,8 @@ void SettingsUI::Awake() {
   if (engine::Button* close = uiCloseButton.Get())
     close->onClick.AddListener(this, &SettingsUI::Close);
   Close();
+  // The stored setting is what the player feels, from the first scene that shows the panel.
+  engine::Haptics::SetEnabled(Settings::VibrationEnabled());
   if (engine::Toggle* toggle = uiVibrationToggle.Get()) {
     toggle->SetIsOn(Settings::VibrationEnabled());
     toggle->onValueChanged.AddListener(this, &SettingsUI::OnVibrationToggled);

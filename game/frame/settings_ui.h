@@ -1,6 +1,7 @@
 #pragma once
-// The settings panel: a close button and the vibration toggle. The music slider is shown but
-// left unconnected, as designed: nothing in the game plays music yet.
+// The settings panel: a close button and the vibration toggle, which switches the haptics on and
+// off (and at creation applies the stored setting). The music slider is shown but left
+// unconnected, as designed: nothing in the game plays music yet.
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"

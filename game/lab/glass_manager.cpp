@@ -1,6 +1,7 @@
 #include "game/lab/glass_manager.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "engine/core/world.h"
@@ -39,12 +40,18 @@ void GlassManager::Start() {
 }
 
 void GlassManager::OnEnable() {
-  engine::Ads::Get().rewardedVideoRewarded.Subscribe(
+  engine::Ads& ads = engine::Ads::Get();
+  ads.rewardedVideoRewarded.Subscribe(
       [this](const engine::AdReward& reward) { OnRewardedVideoAdRewardedEvent(reward); }, this);
+  ads.rewardedVideoClosed.Subscribe([this](const std::string& p) { OnVideoEnded(p); }, this);
+  ads.rewardedVideoFailed.Subscribe([this](const std::string& p) { OnVideoEnded(p); }, this);
 }
 
 void GlassManager::OnDisable() {
-  engine::Ads::Get().rewardedVideoRewarded.UnsubscribeAll(this);
+  engine::Ads& ads = engine::Ads::Get();
+  ads.rewardedVideoRewarded.UnsubscribeAll(this);
+  ads.rewardedVideoClosed.UnsubscribeAll(this);
+  ads.rewardedVideoFailed.UnsubscribeAll(this);
 }
 
 void GlassManager::OnDestroy() {
@@ -91,30 +98,35 @@ void GlassManager::SetUpSlot(int slot, int open, bool bossLevel) {
   Poison* vial = glasses[static_cast<size_t>(slot)].Get();
   if (vial == nullptr) return;
   vial->SetIsInfinite(bossLevel);
-  if (UnlockAllPotions()) {
+  if (UnlockAllPotions() || SavedUnlocked(Index(vial->GetMutation()))) {
+    // A potion unlocked for good (bought, earned, or unlocked in the book or on the win screen)
+    // opens its vial whatever the level's slot count.
     vial->Unlocked(false);
     return;
   }
-  if (slot >= open) {
+  // Beyond the open slots, or beyond the price list (not for sale): locked.
+  if (slot >= open || !HasPrice(slot)) {
     vial->Locked(false);
     return;
   }
-  const std::string key = saved::UnlockKey(Index(vial->GetMutation()));
+  const int price = poisonCoins[static_cast<size_t>(slot)];
+  vial->SetColor();
+  vial->Purchased(false, price);
+  vial->MoneySpriteChange(GameController::Coin() >= price);
+}
+
+bool GlassManager::SavedUnlocked(int number) {
+  const std::string key = saved::UnlockKey(number);
   const engine::KeyValueStore& store = engine::Store();
-  if (!store.HasKey(key)) {
-    // A slot beyond the price list is not for sale: it stays locked like an unopened one.
-    if (!HasPrice(slot)) {
-      vial->Locked(false);
-      return;
-    }
-    const int price = poisonCoins[static_cast<size_t>(slot)];
-    vial->SetColor();
-    vial->Purchased(false, price);
-    vial->MoneySpriteChange(GameController::Coin() >= price);
-  } else if (store.GetInt(key) == 1) {
-    vial->Unlocked(false);
-  }
-  // Any other value leaves the vial as the slot template shows it.
+  if (!store.HasKey(key)) return false;
+  const int value = store.GetInt(key);
+  if (value == 1) return true;
+  // Only 1 means unlocked; anything else is read as locked, so the vial can be bought or
+  // earned again rather than being left in no state at all.
+  if (value != 0)
+    std::fprintf(stderr, "saved \"%s\" = %d is neither 0 nor 1; the potion counts as locked\n",
+                 key.c_str(), value);
+  return false;
 }
 
 void GlassManager::SetPoisons(const UnlockPoisonData& unlock) {
@@ -161,20 +173,32 @@ void GlassManager::WatchRewardedVideo(int index, Poison* poisonT) {
     return;
   }
   const MutatedParts animal = poisonT != nullptr ? poisonT->GetMutation() : AnimalAt(index);
-  engine::Ads::Get().ShowRewardedVideo("PotionsRewardedVideo_" + std::string(ToString(animal)));
+  pendingPlacement_ = "PotionsRewardedVideo_" + std::string(ToString(animal));
+  engine::Ads::Get().ShowRewardedVideo(pendingPlacement_);
 }
 
 void GlassManager::SetUnlockSetter(int index) {
   engine::Store().SetInt(saved::UnlockKey(index), 1);
 }
 
-void GlassManager::OnRewardedVideoAdRewardedEvent(const engine::AdReward&) {
-  // Whichever placement was rewarded: a failed or closed potion video stays pending until then.
-  if (lastPotionIndex == -1) return;
+void GlassManager::OnRewardedVideoAdRewardedEvent(const engine::AdReward& reward) {
+  // The reward event is shared by every placement: only the shelf's own video pays the vial,
+  // so a weapon video never unlocks a potion whose own video was closed early.
+  if (lastPotionIndex == -1 || reward.placement != pendingPlacement_) return;
   if (Poison* waiting = poisonTemp.Get()) waiting->Unlocked(true);
   SetUnlockSetter(lastPotionIndex);
+  ClearPending();
+}
+
+void GlassManager::OnVideoEnded(const std::string& placement) {
+  // A closed video's reward, if it earned one, was delivered just before its close.
+  if (lastPotionIndex != -1 && placement == pendingPlacement_) ClearPending();
+}
+
+void GlassManager::ClearPending() {
   poisonTemp = nullptr;
   lastPotionIndex = -1;
+  pendingPlacement_.clear();
 }
 
 // ---- For the input, the hints and the lab mutant -----------------------------------------

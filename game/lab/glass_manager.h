@@ -9,8 +9,10 @@
 // before it.
 //
 // Saved values: "UNLOCK" + the potion's number is 1 once the potion is unlocked for good
-// (bought, earned, or IRONMAN and HULK at the tutorial).
+// (bought, earned, or IRONMAN and HULK at the tutorial); any other value reads as locked. An
+// unlocked potion's vial is open whatever the level's slot count.
 
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -65,8 +67,11 @@ class GlassManager : public Singleton<GlassManager>, public GlassManagerFields {
   void WatchRewardedVideo(int index, Poison* poisonT);
   // Stores "UNLOCK" + index = 1.
   void SetUnlockSetter(int index);
-  // The shared reward event of every placement: unlocks the vial that waits, if any.
+  // The shared reward event of every placement: unlocks the vial that waits, if the reward is
+  // for the shelf's own video.
   void OnRewardedVideoAdRewardedEvent(const engine::AdReward& reward);
+  // The shelf's video was closed or failed: the vial no longer waits (it can be asked again).
+  void OnVideoEnded(const std::string& placement);
 
   // ---- For the input, the hints and the lab mutant ----
   // The rectangle of slot `index`'s holder (the carousel scrolls to it); null out of range.
@@ -91,12 +96,16 @@ class GlassManager : public Singleton<GlassManager>, public GlassManagerFields {
  private:
   void SetUpSlot(int slot, int open, bool bossLevel);
   [[nodiscard]] bool HasPrice(int slot) const;
+  // Whether "UNLOCK" + `number` says the potion is unlocked for good (only the value 1 does).
+  [[nodiscard]] static bool SavedUnlocked(int number);
+  void ClearPending();
 
   std::vector<engine::Ref<Poison>> glasses;  // the vials in slot order
   int _index = 0;                            // the level index
   int potionIndex = 0;                       // open slots
   int lastPotionIndex = -1;                  // the potion number that waits for a reward; -1 none
   engine::Ref<Poison> poisonTemp;
+  std::string pendingPlacement_;  // the placement of the video the waiting vial asked for
   int tutorialIndex = 0;
 };
 

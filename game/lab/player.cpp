@@ -245,9 +245,21 @@ engine::Task<> Player::UndoMutation(MutatedParts getMutation, engine::Cancellati
   if (anim == nullptr) co_return;
   anim->Hide();
 
+  const engine::Ref<Player> self(this);
+  bool cancelled = false;
   engine::Delay wait(legsDuration, token);
-  co_await wait;
+  try {
+    co_await wait;
+  } catch (const engine::OperationCanceled&) {
+    cancelled = true;
+  }
+  // A cancelled undo (a newer undo overtook it) still ends in one state: the animal part is
+  // already on its way out, so the human part comes back and the slot is emptied at once.
+  if (self.Get() != nullptr) FinishUndo(getMutation);
+  if (cancelled) throw engine::OperationCanceled();
+}
 
+void Player::FinishUndo(MutatedParts getMutation) {
   const BodyType slot = _BodyTypeData[Slot(getMutation)];
   if (pendingRecords[Slot(slot)] == getMutation) pendingRecords[Slot(slot)].reset();
   BodyPartAnimate* human = humanPart(slot);

@@ -82,7 +82,8 @@ class Player : public Singleton<Player>, public PlayerFields {
                                         engine::CancellationToken token);
   // Takes `getMutation`'s injection back: its part morphs out and, after legsDuration, the human
   // part morphs in and the record's slot is emptied. An animal never injected: nothing. A morph
-  // of that animal still on its way to the record ends there (the weapon comes back).
+  // of that animal still on its way to the record ends there (the weapon comes back). A
+  // cancelled undo finishes at once (human part back, slot empty) before it ends.
   [[nodiscard]] engine::Task<> UndoMutation(MutatedParts getMutation,
                                             engine::CancellationToken token);
   // How many of the record's four slots hold a part (0..4).
@@ -116,6 +117,8 @@ class Player : public Singleton<Player>, public PlayerFields {
   void ShowStars(const PartsData& part, bool add) const;
   // The fight button's look: active from two mutated parts on.
   void RefreshFightButton() const;
+  // The end of an undo: the human part back, the record's slot and the stars emptied.
+  void FinishUndo(MutatedParts getMutation);
 
   engine::Ref<BodyDataController> _bodyDataController;
   std::vector<engine::Ref<BodyPartAnimate>> _bodyParts;  // the human parts, by BodyType

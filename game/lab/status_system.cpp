@@ -73,6 +73,8 @@ void StatusSystem::OnEnable() {
   engine::Ads& ads = engine::Ads::Get();
   ads.rewardedVideoRewarded.Subscribe(
       [this](const engine::AdReward& reward) { OnRewardedVideoAdRewardedEvent(reward); }, this);
+  ads.rewardedVideoClosed.Subscribe([this](const std::string& p) { OnWeaponVideoEnded(p); }, this);
+  ads.rewardedVideoFailed.Subscribe([this](const std::string& p) { OnWeaponVideoEnded(p); }, this);
   ads.interstitialShowFailed.Subscribe([this](const std::string& p) { ShowIfFailed(p); }, this);
   ads.interstitialShowSucceeded.Subscribe([this](const std::string& p) { Succeeded(p); }, this);
   // An interstitial closed before its end reports neither outcome: the fight goes on anyway.
@@ -88,6 +90,8 @@ void StatusSystem::OnEnable() {
 void StatusSystem::OnDisable() {
   engine::Ads& ads = engine::Ads::Get();
   ads.rewardedVideoRewarded.UnsubscribeAll(this);
+  ads.rewardedVideoClosed.UnsubscribeAll(this);
+  ads.rewardedVideoFailed.UnsubscribeAll(this);
   ads.interstitialShowFailed.UnsubscribeAll(this);
   ads.interstitialShowSucceeded.UnsubscribeAll(this);
   ads.interstitialClosed.UnsubscribeAll(this);
@@ -305,7 +309,10 @@ void StatusSystem::HideStar(StatusType row) {
 void StatusSystem::Weapon() {
   if (isWeaponClicked) return;
   isWeaponClicked = true;
-  if (engine::Image* image = weaponButton.Get()) image->color = clickedWeaponButton;
+  if (engine::Image* image = weaponButton.Get()) {
+    weaponButtonColour_ = image->color;
+    image->color = clickedWeaponButton;
+  }
   if (GameController::Level() == kFreeWeaponLevel) {
     WeaponReward();
     return;
@@ -314,9 +321,18 @@ void StatusSystem::Weapon() {
   engine::Ads::Get().ShowRewardedVideo(kWeaponVideo);
 }
 
-void StatusSystem::OnRewardedVideoAdRewardedEvent(const engine::AdReward&) {
-  // Whichever placement was rewarded: a weapon video that failed stays asked for.
-  if (rechargerReward) WeaponReward();
+void StatusSystem::OnRewardedVideoAdRewardedEvent(const engine::AdReward& reward) {
+  // The reward event is shared by every placement: only the weapon's own video pays the weapon.
+  if (rechargerReward && reward.placement == kWeaponVideo) WeaponReward();
+}
+
+void StatusSystem::OnWeaponVideoEnded(const std::string& placement) {
+  if (!rechargerReward || placement != kWeaponVideo) return;
+  rechargerReward = false;
+  if (rewardEarned) return;
+  // Closed early or failed: the button can be pressed again, in its own colour.
+  isWeaponClicked = false;
+  if (engine::Image* image = weaponButton.Get()) image->color = weaponButtonColour_;
 }
 
 void StatusSystem::WeaponReward() {

@@ -114,6 +114,8 @@ class StatusSystem : public Singleton<StatusSystem>, public StatusSystemFields {
 
   // ---- SDK listeners (registered while enabled) ----
   void OnRewardedVideoAdRewardedEvent(const engine::AdReward& reward);
+  // The weapon's video was closed or failed: a press that earned nothing is given back.
+  void OnWeaponVideoEnded(const std::string& placement);
   void ShowIfFailed(const std::string& placement);
   void Succeeded(const std::string& placement);
 
@@ -163,6 +165,7 @@ class StatusSystem : public Singleton<StatusSystem>, public StatusSystemFields {
   bool isWeaponClicked = false;
   bool rechargerReward = false;
   bool rewardEarned = false;
+  glm::vec4 weaponButtonColour_{1.0f};  // the weapon button's colour before its press
   engine::Ref<BodyDataController> _bodyDataController;
   engine::Ref<engine::Animator> _animator;
   // The fight step: the button's first press decides; later presses change nothing.

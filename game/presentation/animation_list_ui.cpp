@@ -11,9 +11,9 @@ void AnimationListUI::Hide() {
 }
 
 void AnimationListUI::OnDisable() {
-  if (_animations.empty()) return;
-  if (engine::RectTransform* first = _animations.front().Get())
-    engine::Tweens::Kill(&first->transform());
+  // Every element was started by Hide, so every element's shrink stops with the list.
+  for (const engine::Ref<engine::RectTransform>& element : _animations)
+    if (engine::RectTransform* rt = element.Get()) engine::Tweens::Kill(&rt->transform());
 }
 
 }  // namespace game

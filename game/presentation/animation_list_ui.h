@@ -21,7 +21,7 @@ class AnimationListUI : public engine::Behaviour<AnimationListUI>, public Animat
 
   // Every listed element scales down to 0.1; an empty list does nothing.
   void Hide();
-  // Kills the first listed element's tweens.
+  // Kills every listed element's tweens.
   void OnDisable() override;
 };
 

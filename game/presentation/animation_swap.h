@@ -1,5 +1,6 @@
 #pragma once
-// An endlessly swaying hint hand: back and forth along its local x from its first frame.
+// An endlessly swaying hint hand: back and forth along its local x from its first frame, and
+// again from its resting x each time it is enabled afterwards.
 
 #include "engine/core/component.h"
 #include "engine/ui/rect_transform.h"
@@ -17,8 +18,15 @@ class AnimationSwap : public engine::Behaviour<AnimationSwap>, public AnimationS
   using Fields = AnimationSwapFields;
 
   void Start() override;
-  // Stops the sway; it does not start again on a later enabling.
+  void OnEnable() override;
+  // Stops the sway until the next enabling.
   void OnDisable() override;
+
+ private:
+  void Sway();
+
+  float restX_ = 0.0f;  // the hand's local x at its first frame
+  bool started_ = false;
 };
 
 }  // namespace game

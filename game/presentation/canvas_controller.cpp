@@ -1,6 +1,7 @@
 #include "game/presentation/canvas_controller.h"
 
 #include <charconv>
+#include <cstdio>
 #include <string>
 
 #include "engine/haptics/haptics.h"
@@ -93,7 +94,19 @@ void CanvasController::PickCoin() {
 }
 
 void CanvasController::SaveCoin() {
-  engine::Store().SetInt(saved::kCoin, CoinCount());
+  // A missing label or one whose text is not a whole number says nothing about the balance:
+  // the saved coins stay as they are rather than dropping to 0.
+  const engine::Text* label = coin.Get();
+  if (label == nullptr) return;
+  const std::string& text = label->text;
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || value < 0) {
+    std::fprintf(stderr, "coin counter shows \"%s\", not a balance; the saved coins are kept\n",
+                 text.c_str());
+    return;
+  }
+  engine::Store().SetInt(saved::kCoin, value);
 }
 
 void CanvasController::LevelUp(int index) {

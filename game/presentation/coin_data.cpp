@@ -14,7 +14,9 @@ void CoinData::Awake() {
 }
 
 void CoinData::SetCoin(int data) {
-  coin = SumCoins(coin, -static_cast<long long>(data));
+  // Spend from the saved balance, not from the copy read at creation: coins saved since then
+  // (a reward, another panel's purchase) must not be written away.
+  coin = SumCoins(engine::Store().GetInt(saved::kCoin, coin), -static_cast<long long>(data));
   Show();
   engine::Store().SetInt(saved::kCoin, coin);
 }

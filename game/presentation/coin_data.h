@@ -1,6 +1,6 @@
 #pragma once
-// The collection book's wallet label (map scene). It keeps its own copy of the balance, read
-// once when created; spending subtracts from the copy and stores it.
+// The collection book's wallet label (map scene). It shows a copy of the balance, read when
+// created; spending subtracts from the saved balance (never from a stale copy) and stores it.
 
 #include "engine/core/component.h"
 #include "engine/ui/text.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Broadcasts the spin speed of the runner's coin pick-ups every frame. With no listener at its
-// first frame it switches its own object off for good.
+// Broadcasts the spin speed of the runner's coin pick-ups every frame while anyone listens. It
+// stays on with no listener, since the course's coins are made after its first frame.
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -18,7 +18,6 @@ class CoinRotator : public engine::Behaviour<CoinRotator>, public CoinRotatorFie
   // Raised every frame with `rotator`; listeners subscribe and unsubscribe themselves.
   static inline engine::Event<float> Coin;
 
-  void Start() override;
   void Update() override;
 };
 

@@ -14,14 +14,26 @@ void SpriteAnimation::OnEnable() {
   StartRoutine(Run());
 }
 
+void SpriteAnimation::OnDisable() {
+  running_ = false;  // the engine stops the run with its owner
+}
+
 void SpriteAnimation::Play() {
+  // One run at a time: a second would advance the book twice a frame.
+  if (running_) return;
+  // A non-looping book that reached its end plays again from its first sprite.
+  if (currentFrame_ >= static_cast<int>(sprites.size())) currentFrame_ = 0;
   StartRoutine(Run());
 }
 
 engine::Routine SpriteAnimation::Run() {
+  running_ = true;
   while (true) {
     const int count = static_cast<int>(sprites.size());
-    if (currentFrame_ == count) co_return;
+    if (currentFrame_ == count) {
+      running_ = false;
+      co_return;
+    }
     elapsedTime += engine::Time::deltaTime() * speed;
     if (elapsedTime >= timePerframe_) {
       elapsedTime = 0.0f;

@@ -1,7 +1,7 @@
 #pragma once
-// A flip-book of sprites on an image, one sprite per frame time. Each enabling and each Play
-// starts a run; two runs at once advance it twice as fast. A run that has reached the end of
-// a non-looping book stays on the last sprite for good.
+// A flip-book of sprites on an image, one sprite per frame time. Each enabling starts its one
+// run, and Play starts it when none is under way. A non-looping book that reached its end stays on the last sprite
+// until the next Play, which plays it again from the start.
 
 #include <vector>
 
@@ -30,7 +30,9 @@ class SpriteAnimation : public engine::Behaviour<SpriteAnimation>, public Sprite
   void Start() override;
   // Starts a run.
   void OnEnable() override;
-  // Starts another run.
+  void OnDisable() override;
+  // Starts a run unless one is under way (never a second at once); after a non-looping book
+  // ended, plays it again from its first sprite.
   void Play();
 
   [[nodiscard]] int currentFrame() const { return currentFrame_; }
@@ -38,6 +40,8 @@ class SpriteAnimation : public engine::Behaviour<SpriteAnimation>, public Sprite
 
  private:
   engine::Routine Run();
+
+  bool running_ = false;  // a run is under way
 
   float elapsedTime = 0.0f;
   float timePerframe_ = 0.0f;  // 0 until the first frame: the first enabling shows sprite 0 at once

@@ -83,6 +83,42 @@ TEST_F(LabInjectionTest, AnUndoGivesTheVialBackAndTheHumanPartReturns) {
   EXPECT_EQ(player.record().legs->bodyType.animal, MutatedParts::KITTY);
 }
 
+// A mutated part is replaced by aiming at the animal part it shows: the stars it would lose
+// show red while the tip is on it, and the first potion's vial comes back.
+TEST(LabReplacementTest, AnotherPotionOnAMutatedPartShowsTheLossAndReplacesIt) {
+  engine::testing::Harness h{{{"level", 3},
+                              {"coin", 0},
+                              {game::saved::UnlockKey(game::Index(MutatedParts::BEAR)), 1},
+                              {game::saved::UnlockKey(game::Index(MutatedParts::ZEBRA)), 1}}};
+  LabPlayer player{h};
+  player.EnterLaboratory();
+  player.Inject(MutatedParts::BEAR, BodyType::ARMS);  // arms 1.5
+  const float before = LabPlayer::Stars(StatusType::ARM_STRENGTH);
+
+  h.Seconds(0.5f);
+  player.TapVial(MutatedParts::ZEBRA);  // arms 0.5: a loss
+  ASSERT_TRUE(player.WaitForFullSyringe());
+  ASSERT_TRUE(player.AimAt(BodyType::ARMS)) << "the tip reaches the bear's arms";
+  const game::StatusSystem* panel = game::StatusSystem::Instance();
+  bool red = false;
+  for (const auto& star : panel->_RedarmStrength) {
+    const engine::Image* image = star.Get();
+    red = red || (image != nullptr && image->enabled() && image->gameObject().activeInHierarchy() &&
+                  (image->sprite == panel->redStar || image->sprite == panel->redHalfStar));
+  }
+  EXPECT_TRUE(red) << "the stars the zebra's arms would take away show red";
+  player.LetGo();
+  ASSERT_TRUE(player.WaitForShelf());
+  h.Seconds(1.5f);
+
+  ASSERT_NE(player.record().arms.Get(), nullptr);
+  EXPECT_EQ(player.record().arms->bodyType.animal, MutatedParts::ZEBRA);
+  EXPECT_FLOAT_EQ(LabPlayer::Stars(StatusType::ARM_STRENGTH), before - 1.0f);
+  EXPECT_FALSE(LabPlayer::Vial(MutatedParts::BEAR)->IsSelected()) << "the bear's vial is back";
+  EXPECT_EQ(LabPlayer::Shown(BodyType::ARMS)->activeInHierarchy(), true);
+  EXPECT_EQ(player.mutant().GetCountPotionUsed(), 1);
+}
+
 // The first launch: the hints name the potion and the part; nothing else is taken.
 TEST(LabTutorialTest, TheFirstLaunchWalksTwoHintedInjectionsIntoTheFight) {
   engine::testing::Harness h;

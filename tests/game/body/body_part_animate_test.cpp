@@ -78,21 +78,51 @@ TEST_F(MorphTest, ATwoShapePartGrowsInTwoStagesAndBakesAfterBoth) {
   EXPECT_TRUE(part->GetComponent<game::BakeMesh>()->generate());
 }
 
-TEST_F(MorphTest, ATwoShapePartHidesFirstShapeFromHalfThenShrinksAwayBefore1_1s) {
+TEST_F(MorphTest, ATwoShapePartHidesWithoutFlickerThenShrinksAwayBefore1_1s) {
   GameObject* part = Part(2);
   game::BodyPartAnimate& morph = Morph(*part);
   morph._AnimationIndex = 0;
   morph._SecondAnimationIndex = 1;
+  const float shown = Weight(*part, 0);
   morph.Hide();
-  EXPECT_EQ(Weight(*part, 0), 100.0f);
-  At(kFrame);
-  EXPECT_NEAR(Weight(*part, 0), 50.0f, 4.0f) << "drops to secondSkinnedTo at the first update";
-  At(0.55f);
+  EXPECT_EQ(Weight(*part, 0), shown) << "no jump when the hide starts";
+  float last = shown;
+  for (int frame = 1; frame <= Frames(0.55f); ++frame) {
+    At(kFrame * static_cast<float>(frame));
+    EXPECT_GE(Weight(*part, 0), last) << "the first shape only climbs, frame " << frame;
+    last = Weight(*part, 0);
+  }
   EXPECT_EQ(Weight(*part, 0), 100.0f);
   EXPECT_TRUE(part->activeSelf());
   At(1.05f);
   EXPECT_FALSE(part->activeSelf());
   EXPECT_GT(Weight(*part, 1), 80.0f);
+}
+
+TEST_F(MorphTest, ANewerShowOrHideReplacesTheRunningMorph) {
+  struct Case {
+    const char* name;
+    bool twoShapes;
+  };
+  for (const Case c : {Case{"one shape", false}, Case{"two shapes", true}}) {
+    GameObject* part = Part(c.twoShapes ? 2 : 1);
+    game::BodyPartAnimate& morph = Morph(*part);
+    morph._SecondAnimationIndex = c.twoShapes ? 1 : 0;
+    elapsed = 0;
+    morph.Hide();
+    At(0.2f);
+    morph.Show();  // the player gave the part back before the hide ended
+    At(3.0f);
+    EXPECT_TRUE(part->activeSelf()) << c.name << ": the old hide never switches it off";
+    EXPECT_EQ(Weight(*part, morph._SecondAnimationIndex), c.twoShapes ? 0.0f : 50.0f) << c.name;
+    EXPECT_TRUE(part->GetComponent<game::BakeMesh>()->generate()) << c.name;
+    morph.Show();
+    At(3.2f);
+    morph.Hide();
+    At(6.0f);
+    EXPECT_FALSE(part->activeSelf()) << c.name << ": the old show never brings it back";
+    EXPECT_FALSE(engine::Tweens::IsTweening(&morph)) << c.name;
+  }
 }
 
 TEST_F(MorphTest, AHidingPartSwitchesOffAsItsWeightPasses80AndGetsItsColourBack) {
@@ -123,19 +153,21 @@ TEST_F(MorphTest, APartWhoseHideFlagIsOffIsNotActivatedButStillMorphs) {
   EXPECT_EQ(Weight(*part, 0), 50.0f);
 }
 
-TEST_F(MorphTest, DestroyingAMorphStopsEveryTweenOfTheGame) {
+TEST_F(MorphTest, DestroyingAMorphStopsOnlyItsOwnTweens) {
   GameObject* part = Part(1);
+  game::BodyPartAnimate* morph = &Morph(*part);
   float other = 0.0f;
   static_cast<void>(
       engine::Tweens::To([&] { return other; }, [&](const float& v) { other = v; }, 1.0f, 1.0f));
-  Morph(*part).Show();
+  morph->Show();
   h.Frame();
+  ASSERT_TRUE(engine::Tweens::IsTweening(morph));
   world().Destroy(part);
   h.Frame();
-  const float stopped = other;
+  EXPECT_FALSE(engine::Tweens::IsTweening(morph));
+  const float before = other;
   h.Frame(10);
-  EXPECT_EQ(other, stopped);
-  EXPECT_EQ(engine::Tweens::PlayingCount(), 0);
+  EXPECT_GT(other, before) << "the game's other tweens go on";
 }
 
 TEST(MorphOutsideGameplay, OnTheMapOrInTheBookTheMorphDoesNothing) {

@@ -103,6 +103,29 @@ TEST_F(AutoPlayerTest, FromTheMapItPlaysTheNextLevelAndComesBackWithTheLevelAfte
   std::printf("[ level 2 ] map %d, laboratory %d, fight %d frames\n", toLab, toFight, toMap);
 }
 
+// With more potions than parts to fill, the player also replaces a mutated part with a potion
+// worth more there, aiming at the animal part the body shows.
+TEST_F(AutoPlayerTest, WithPotionsToSpareItReplacesAMutatedPartWithABetterOne) {
+  h.save().SetInt(saved::kLevel, 3);
+  for (const MutatedParts potion :
+       {MutatedParts::BUNNY, MutatedParts::ZEBRA, MutatedParts::KITTY, MutatedParts::BEAR})
+    h.save().SetInt(saved::UnlockKey(Index(potion)), 1);
+  Launch();
+  ASSERT_GE(Play([&] { return In(scenes::kLaboratoryScene); }, 60 * 30), 0);
+  ASSERT_GE(Play([&] { return In(scenes::kFightScene); }, kLevelFrames), 0)
+      << "the laboratory was never left; at step " << static_cast<int>(player->step());
+  EXPECT_EQ(tally().injections, 3) << "two parts, then one replaced";
+  const BodyPartsData* body = assets.playerBody.Slot(BodyType::BODY).Get();
+  const BodyPartsData* arms = assets.playerBody.Slot(BodyType::ARMS).Get();
+  ASSERT_NE(body, nullptr);
+  ASSERT_NE(arms, nullptr);
+  // The first two went on from the weaker pair the shelf shows first (BUNNY, ZEBRA); one of them
+  // gave way to a stronger animal (KITTY's or BEAR's part is worth more on the body or arms).
+  const auto strong = [](MutatedParts m) { return m == MutatedParts::KITTY || m == MutatedParts::BEAR; };
+  EXPECT_TRUE(strong(body->bodyType.animal) || strong(arms->bodyType.animal))
+      << ToString(body->bodyType.animal) << " " << ToString(arms->bodyType.animal);
+}
+
 // A laboratory and a map with nothing in them: no vial, no syringe, no button answers. The
 // player gives up on each step, never throws, and leaves each scene for the next one once it has
 // lasted too long, so a run never hangs on a scene it cannot play.

@@ -221,6 +221,64 @@ TEST_F(BattleTest, ThePlayersFallStartsTheOpponentsMoveAtOnceAndEndsInOneLoss) {
   EXPECT_EQ(wins, 0);
 }
 
+// The fallen player's controls go before the opponent's finishing move plays.
+TEST_F(BattleTest, ThePlayersFallHidesTheControls) {
+  Duel();
+  Finishers(enemy) = {M::KONG};
+  ASSERT_TRUE(battle->_button->activeSelf());
+  player->ApplyDamage(10000.0f);
+  EXPECT_FALSE(battle->_button->activeSelf());
+}
+
+// The activation tracks switch the loser's hit and stunned effects on; switched on, they emit.
+TEST_F(BattleTest, AFinishingMovesHitAndSleepEffectsEmitWhenTheTimelineSwitchesThemOn) {
+  for (const M move : {M::BEAR, M::KONG, M::ZEBRA}) {
+    Duel();
+    Finishers(player) = {move};
+    PlayerFinishes();
+    const auto* hit = enemy->GetHitParticle()->GetComponent<engine::ParticleSystem>();
+    const auto* sleep = enemy->GetSleepParticle()->GetComponent<engine::ParticleSystem>();
+    bool hitOn = false, hitSeen = false, sleepOn = false, sleepSeen = false;
+    const int before = wins;
+    for (int frame = 0; frame < 60 * 7 && wins == before; ++frame) {
+      h.Frame();
+      hitOn = hitOn || hit->gameObject().activeInHierarchy();
+      hitSeen = hitSeen || !hit->particles().empty();
+      sleepOn = sleepOn || sleep->gameObject().activeInHierarchy();
+      sleepSeen = sleepSeen || !sleep->particles().empty();
+    }
+    ASSERT_TRUE(hitOn && sleepOn) << game::ToString(move) << ": the tracks switch them on";
+    EXPECT_TRUE(hitSeen) << game::ToString(move);
+    EXPECT_TRUE(sleepSeen) << game::ToString(move);
+  }
+}
+
+TEST_F(BattleTest, WithAFighterMissingTheDuelStillReportsOneResult) {
+  struct Case {
+    const char* name;
+    bool playerMissing;  // at the duel's start; else the player is gone when its move starts
+    int wins, losses;
+  };
+  for (const Case c : {Case{"no player at the start", true, 0, 1},
+                       Case{"no player for its finishing move", false, 1, 0}}) {
+    const int wins0 = wins, losses0 = losses;
+    Laboratory();
+    Fight();
+    if (c.playerMissing) {
+      battle->_player = nullptr;
+      battle->BattleStart();
+    } else {
+      battle->BattleStart();
+      enemy->ApplyDamage(10000.0f);
+      battle->_player = nullptr;
+      battle->BattleBegin();
+    }
+    Seconds(6.5f);
+    EXPECT_EQ(wins - wins0, c.wins) << c.name;
+    EXPECT_EQ(losses - losses0, c.losses) << c.name;
+  }
+}
+
 TEST_F(BattleTest, AWinnerCalledTwiceHandsOverOnce) {
   Duel();
   Finishers(player) = {M::BEAR};
@@ -428,7 +486,7 @@ TEST_F(BattleTest, TheSharkMovesLoserStopsAnimatingASecondAfterTheResult) {
   }
 }
 
-TEST_F(BattleTest, TheBiteOpensTheWinnersSharkHeadAndTheHideTakesTheLosersHead) {
+TEST_F(BattleTest, TheHideTakesTheLosersHeadOnly) {
   for (const bool playerWins : {true, false}) {
     SCOPED_TRACE(playerWins ? "player wins" : "opponent wins");
     Inject({{BodyType::HEAD, M::BEAR}});
@@ -441,14 +499,6 @@ TEST_F(BattleTest, TheBiteOpensTheWinnersSharkHeadAndTheHideTakesTheLosersHead) 
     Finishers(winner).clear();  // the plain ending: no timeline signals of its own
     playerWins ? PlayerFinishes() : OpponentFinishes();
     ASSERT_EQ(battle->winner(), playerWins ? CharacterType::Player : CharacterType::Enemy);
-    const auto sharkWeight = [](Character* c) {
-      auto* part = c->bodyDataController()->GetBodyAnimation(M::SHARK, BodyType::HEAD);
-      return part->gameObject().GetComponent<engine::SkinnedMeshRenderer>()->GetBlendShapeWeight(0);
-    };
-    battle->SharkHeadScale();
-    Seconds(0.25f);
-    EXPECT_GT(sharkWeight(winner), 0.0f);
-    EXPECT_FLOAT_EQ(sharkWeight(loser), 0.0f);
     GameObject* loserHead =
         &loser->bodyDataController()->GetBodyAnimation(M::BEAR, BodyType::HEAD)->gameObject();
     GameObject* winnerHead =
@@ -458,6 +508,33 @@ TEST_F(BattleTest, TheBiteOpensTheWinnersSharkHeadAndTheHideTakesTheLosersHead) 
     battle->HideHead();
     EXPECT_FALSE(loserHead->activeSelf());
     EXPECT_TRUE(winnerHead->activeSelf());
+    h.Load("Blank");
+    h.Frame();
+  }
+}
+
+// The bite opens the part that is the shark: its head, or its arms when those are the shark's.
+TEST_F(BattleTest, TheBiteOpensThePartThatIsTheShark) {
+  for (const BodyType worn : {BodyType::HEAD, BodyType::ARMS}) {
+    SCOPED_TRACE(std::string(game::ToString(worn)));
+    const BodyType other = worn == BodyType::HEAD ? BodyType::ARMS : BodyType::HEAD;
+    Inject({{worn, M::SHARK}});
+    Laboratory();
+    labBody->SetMutantData(M::SHARK, worn, false, false);  // shown, as injected
+    Fight(1);
+    battle->BattleStart();
+    Finishers(player).clear();
+    PlayerFinishes();
+    const auto weight = [&](BodyType part) {
+      const GameObject* o =
+          player->bodyDataController()->mutatedData().at(M::SHARK)._parts[static_cast<size_t>(part)].Get();
+      return o->GetComponent<engine::SkinnedMeshRenderer>()->GetBlendShapeWeight(0);
+    };
+    const float otherBefore = weight(other);
+    battle->SharkHeadScale();
+    Seconds(0.25f);
+    EXPECT_GT(weight(worn), 0.0f);
+    EXPECT_FLOAT_EQ(weight(other), otherBefore) << "the part the fighter does not wear stays still";
     h.Load("Blank");
     h.Frame();
   }

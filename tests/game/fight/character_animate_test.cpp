@@ -113,6 +113,24 @@ TEST_F(AnimateTest, DuringTheFeverThePlayersButtonsStartNothingWhileTheOpponentA
   EXPECT_NE(Animate(enemy).state(), nullptr);
 }
 
+// Presses during the winner's finishing move must not land: a fallen fighter fights no more.
+TEST_F(AnimateTest, AFallenFighterStartsNoBlow) {
+  for (const bool playerFalls : {true, false}) {
+    Duel();
+    Character* fallen = playerFalls ? player : enemy;
+    Character* standing = playerFalls ? enemy : player;
+    fallen->ApplyDamage(10000.0f);
+    ASSERT_TRUE(game::GameController::isPlaying()) << "the finishing move is still to play";
+    const engine::ClipState* before = Animate(fallen).state();
+    for (Move m : {Move::Punch, Move::Kick, Move::Dodge}) Press(Animate(fallen), m);
+    EXPECT_EQ(Animate(fallen).state(), before) << (playerFalls ? "player" : "opponent");
+    if (!playerFalls) {
+      Animate(standing).Punch();
+      EXPECT_NE(Animate(standing).state(), nullptr) << "the winner still moves";
+    }
+  }
+}
+
 struct PunchCase {
   const char* name;
   bool weapon;

@@ -383,8 +383,8 @@ INSTANTIATE_TEST_SUITE_P(
     Fighter, HealthBarTest,
     ::testing::Values(BarCase{"LightHitStaysHealthy", {20}, kHealthy, "180"},
                       BarCase{"HalfIsWounded", {100}, kWounded, "100"},
-                      BarCase{"StraightToAQuarterKeepsHealthy", {150}, kHealthy, "50"},
-                      BarCase{"AQuarterThenTwentyPercentKeepsHealthy", {150, 10}, kHealthy, "40"},
+                      BarCase{"StraightToAQuarterIsWounded", {150}, kWounded, "50"},
+                      BarCase{"AQuarterThenTwentyPercentStaysWounded", {150, 10}, kWounded, "40"},
                       BarCase{"WoundedThenLowStaysWounded", {100, 60}, kWounded, "40"},
                       BarCase{"TruncatedNumber", {20.75f}, kHealthy, "179"},
                       BarCase{"ExactlyZeroDies", {200}, kWounded, "0"}),
@@ -472,6 +472,26 @@ TEST_F(FightTest, TheAttacksValueFollowsTheLimbFlags) {
     player->Attack();
     EXPECT_EQ(player->GetAnimator()->GetInteger("ATTACK"), c.value);
     Seconds(0.6f);
+  }
+}
+
+TEST_F(FightTest, TheLimbFlagsComeFromTheArmsAndLegsTheFighterWears) {
+  struct Case {
+    M arms, legs;
+    bool shortHand, longHand, longLeg;
+    int attack;
+  };
+  for (const Case c : {Case{M::BUNNY, M::KITTY, true, false, false, 1},
+                       Case{M::KONG, M::KANGAROO, false, true, true, 2},
+                       Case{M::KITTY, M::ZEBRA, false, false, true, 1},
+                       Case{M::BEAR, M::BEAR, false, false, false, 3}}) {
+    Inject({{BodyType::ARMS, c.arms, 1.0f, 0}, {BodyType::LEGS, c.legs, 1.0f, 0}});
+    Duel();
+    EXPECT_EQ(player->hasShortHand, c.shortHand) << game::ToString(c.arms);
+    EXPECT_EQ(player->hasLongHand, c.longHand) << game::ToString(c.arms);
+    EXPECT_EQ(player->hasLongLeg, c.longLeg) << game::ToString(c.legs);
+    player->Attack();
+    EXPECT_EQ(player->GetAnimator()->GetInteger("ATTACK"), c.attack) << game::ToString(c.arms);
   }
 }
 

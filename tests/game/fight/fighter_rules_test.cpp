@@ -115,7 +115,7 @@ TEST(ZoneColorTest, RedHeadDesignerBodyYellowLeg) {
   EXPECT_EQ(game::ZoneColor(HitPart::LEG, orange), glm::vec4(1, 235.0f / 255.0f, 4.0f / 255.0f, 1));
 }
 
-TEST(HealthBarTintTest, WoundedBetweenThirtyAndSixtyPercentAndAtDeathHealthyAbove) {
+TEST(HealthBarTintTest, WoundedBelowSixtyPercentHealthyAbove) {
   struct Case {
     float current;
     HealthBarTint tint;
@@ -123,8 +123,8 @@ TEST(HealthBarTintTest, WoundedBetweenThirtyAndSixtyPercentAndAtDeathHealthyAbov
   const Case cases[] = {
       {100.0f, HealthBarTint::Healthy},  {61.0f, HealthBarTint::Healthy},
       {60.0f, HealthBarTint::Unchanged}, {59.0f, HealthBarTint::Wounded},
-      {31.0f, HealthBarTint::Wounded},   {30.0f, HealthBarTint::Unchanged},
-      {25.0f, HealthBarTint::Unchanged}, {20.0f, HealthBarTint::Unchanged},
+      {31.0f, HealthBarTint::Wounded},   {30.0f, HealthBarTint::Wounded},
+      {25.0f, HealthBarTint::Wounded},   {20.0f, HealthBarTint::Wounded},
       {0.0f, HealthBarTint::Wounded},    {-12.0f, HealthBarTint::Wounded},
   };
   for (const Case& c : cases)

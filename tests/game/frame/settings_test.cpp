@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/haptics/haptics.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
@@ -95,6 +96,25 @@ TEST_F(SettingsTest, TurningTheToggleOnIsStoredAndShownAtTheNextLaunch) {
   engine::testing::Harness next({{"VibrationEnabled", 1}});
   Panel p(next);
   EXPECT_TRUE(p.toggle->isOn());
+}
+
+TEST_F(SettingsTest, TheVibrationToggleSwitchesWhatThePlayerFeels) {
+  const auto felt = [] {
+    engine::Haptics::Get().Clear();
+    engine::Haptics::PlayPreset(engine::HapticPreset::LightImpact);
+    return !engine::Haptics::Get().played().empty();
+  };
+  for (const bool stored : {false, true}) {
+    Settings::Reset();
+    engine::testing::Harness h({{"VibrationEnabled", stored ? 1 : 0}});
+    Panel p(h);
+    EXPECT_EQ(p.toggle->isOn(), stored);
+    EXPECT_EQ(felt(), stored) << "the stored setting applies when the panel is made";
+    p.toggle->SetIsOn(!stored);
+    EXPECT_EQ(felt(), !stored) << stored;
+    p.toggle->SetIsOn(stored);
+    EXPECT_EQ(felt(), stored) << stored;
+  }
 }
 
 TEST_F(SettingsTest, TheMusicSliderChangesNothing) {

@@ -114,8 +114,7 @@ TEST(GlassManagerTest, BossLevelsMakeEveryVialInfinite) {
     Shelf s(level, 0, {}, {{"UNLOCK0", 1}});
     const bool boss = level == 2 || level == 6 || level == 10;
     for (int i = 0; i < 24; ++i) ASSERT_EQ(s.Vial(i).IsInfinite(), boss) << level << " " << i;
-    // The ring shows on an unlocked vial only: slot 2 holds BUNNY, unlocked by its key once the
-    // level opens its slot.
+    // The ring shows on an unlocked vial only: slot 2 holds BUNNY, unlocked by its key.
     EXPECT_EQ(Shelf::Active(s.Vial(2).isInfiniteEffects), boss) << level;
     EXPECT_FALSE(Shelf::Active(s.Vial(23).isInfiniteEffects)) << level;
   }
@@ -141,16 +140,41 @@ TEST(GlassManagerTest, APriceThePlayerCannotPayShowsTheVideoOffer) {
 
 TEST(GlassManagerTest, SavedUnlocksDecideTheFirstState) {
   // Slot 2 holds BUNNY (0), slot 3 ZEBRA (1), slot 4 KITTY (4) in the shipped shelf.
-  Shelf s(3, 500, {0, 0, 100, 100, 100}, {{"UNLOCK0", 1}, {"UNLOCK1", 2}});
+  Shelf s(3, 500, {0, 0, 100, 100, 100}, {{"UNLOCK0", 1}});
   EXPECT_FALSE(s.Vial(2).IsLocked());  // unlocked for good
   EXPECT_TRUE(s.Vial(2).IsPurchased());
   EXPECT_FALSE(Shelf::Active(s.Vial(2)._NotPurchased));
-  // Another value leaves the vial as the template shows it: no lock, no price, not bought.
-  EXPECT_FALSE(s.Vial(3).IsLocked());
-  EXPECT_FALSE(s.Vial(3).IsPurchased());
-  EXPECT_FALSE(s.ShowsPrice(3));
   EXPECT_TRUE(s.Vial(4).IsLocked());  // no key: priced
   EXPECT_TRUE(s.ShowsPrice(4));
+}
+
+TEST(GlassManagerTest, AnUnlockValueOtherThanOneReadsAsLockedAndCanBeBoughtAgain) {
+  for (const int value : {0, 2, -1, 99}) {
+    Shelf s(3, 500, {0, 0, 100, 100, 100}, {{"UNLOCK1", value}});  // slot 3 holds ZEBRA (1)
+    EXPECT_TRUE(s.Vial(3).IsLocked()) << value;
+    EXPECT_FALSE(s.Vial(3).IsPurchased()) << value;
+    EXPECT_TRUE(s.ShowsPrice(3)) << value;
+    s.Vial(3).Sold();
+    EXPECT_FALSE(s.Vial(3).IsLocked()) << value;
+    EXPECT_EQ(s.lab.Saved(game::saved::UnlockKey(1)), 1) << value;
+    EXPECT_EQ(game::GameController::Coin(), 400) << value;
+  }
+}
+
+TEST(GlassManagerTest, APotionUnlockedByItsKeyOpensItsVialWhateverTheSlotCount) {
+  struct Case {
+    int level;
+    int slot;
+  };
+  // Slots 21 to 23 lie beyond every level's open slots; slot 10 beyond level 3's.
+  for (const Case c : {Case{30, 21}, Case{30, 22}, Case{30, 23}, Case{3, 10}}) {
+    const game::ShelfData data = game::ShelfData::Load(game::ShelfData::DefaultPath());
+    const int number = game::Index(data.potions[static_cast<size_t>(c.slot)].mutated);
+    Shelf s(c.level, 0, {}, {{game::saved::UnlockKey(number), 1}});
+    EXPECT_FALSE(s.Vial(c.slot).IsLocked()) << c.level << " " << c.slot;
+    EXPECT_TRUE(s.Vial(c.slot).IsPurchased()) << c.level << " " << c.slot;
+    EXPECT_TRUE(s.Vial(c.slot == 23 ? 21 : c.slot + 1).IsLocked()) << "only that potion opens";
+  }
 }
 
 TEST(GlassManagerTest, TheDebugFlagsUnlockEveryVialEvenBeyondTheOpenSlots) {
@@ -177,6 +201,14 @@ TEST(GlassManagerTest, AfterAPurchaseVialsThePlayerCanNoLongerPayOfferTheVideo) 
   EXPECT_FALSE(s.ShowsVideo(4));
 }
 
+TEST(GlassManagerTest, APurchaseSpendsFromTheNewestSavedBalance) {
+  Shelf s(3, 400, {0, 0, 300});
+  s.lab.h.save().SetInt(game::saved::kCoin, 1000);  // coins saved after the laboratory opened
+  s.Vial(2).Sold();
+  EXPECT_EQ(s.lab.Saved(game::saved::kCoin), 700);
+  EXPECT_EQ(game::GameController::Coin(), 700);
+}
+
 // ---- Rewarded unlocks --------------------------------------------------------------------
 
 TEST(GlassManagerTest, ARewardedVideoUnlocksTheVialThatAskedForIt) {
@@ -193,17 +225,25 @@ TEST(GlassManagerTest, ARewardedVideoUnlocksTheVialThatAskedForIt) {
   EXPECT_TRUE(s.Vial(4).IsLocked());
 }
 
-TEST(GlassManagerTest, AFailedPotionVideoIsCompletedByTheNextRewardOfAnyPlacement) {
-  Shelf s(3, 0, {0, 0, 300, 300, 300});
-  s.lab.ads().ScriptRewarded({true, engine::AdOutcome::Failed});
-  s.Vial(2).WatchRV();
-  s.lab.h.Frame();
-  EXPECT_TRUE(s.Vial(2).IsLocked());
-  EXPECT_NE(s.shelf->PendingRewardIndex(), -1);
-  engine::Ads::Get().ShowRewardedVideo("RechargeRewardedVideo");  // the weapon's video
-  s.lab.h.Frame();
-  EXPECT_FALSE(s.Vial(2).IsLocked());
-  EXPECT_EQ(s.lab.Saved(game::saved::UnlockKey(game::Index(s.Vial(2).GetMutation()))), 1);
+TEST(GlassManagerTest, AClosedOrFailedPotionVideoClearsItsMarkSoNoOtherVideoPaysForIt) {
+  for (const engine::AdOutcome outcome : {engine::AdOutcome::Failed, engine::AdOutcome::ClosedEarly}) {
+    Shelf s(3, 0, {0, 0, 300, 300, 300});
+    const int number = game::Index(s.Vial(2).GetMutation());
+    s.lab.ads().ScriptRewarded({true, outcome});
+    s.Vial(2).WatchRV();
+    s.lab.h.Frame();
+    EXPECT_TRUE(s.Vial(2).IsLocked()) << static_cast<int>(outcome);
+    EXPECT_EQ(s.shelf->PendingRewardIndex(), -1) << static_cast<int>(outcome);
+    engine::Ads::Get().ShowRewardedVideo("RechargeRewardedVideo");  // the weapon's video
+    s.lab.h.Frame();
+    EXPECT_TRUE(s.Vial(2).IsLocked()) << "another placement's reward pays no vial";
+    EXPECT_EQ(s.lab.Saved(game::saved::UnlockKey(number)), -1);
+    // The vial asks again, and its own video unlocks it.
+    s.Vial(2).WatchRV();
+    s.lab.h.Frame();
+    EXPECT_FALSE(s.Vial(2).IsLocked()) << static_cast<int>(outcome);
+    EXPECT_EQ(s.lab.Saved(game::saved::UnlockKey(number)), 1);
+  }
 }
 
 TEST(GlassManagerTest, ARewardWithNothingPendingUnlocksNothing) {

@@ -119,6 +119,16 @@ TEST_F(InjectionDetectorTest, APendingCastIsDroppedWhenTheSensorIsReset) {
   EXPECT_EQ(sensor->HitObject(), part);
 }
 
+TEST_F(InjectionDetectorTest, AfterAResetTheSamePartIsReachedAnew) {
+  h.Frame(2);
+  ASSERT_FALSE(drip->isEmitting()) << "the tip is on the part";
+  sensor->ResUse();
+  tariur->StartPartilce();  // the next potion's drip
+  ASSERT_TRUE(drip->isEmitting());
+  h.Frame(3);
+  EXPECT_FALSE(drip->isEmitting()) << "the part is reached again, not taken as already known";
+}
+
 TEST_F(InjectionDetectorTest, AColliderWithoutAPartMarkerCountsAsNoHit) {
   MoveAway(part);
   engine::GameObject* wall = h.world().CreateObject("Wall");

@@ -15,6 +15,7 @@
 #include "engine/sdk/ads.h"
 #include "engine/sdk/analytics.h"
 #include "engine/testing/harness.h"
+#include "engine/ui/scroll_view.h"
 #include "game/art/body_template.h"
 #include "game/art/sounds.h"
 #include "game/body/mutations_data.h"
@@ -24,6 +25,7 @@
 #include "game/frame/on_launch.h"
 #include "game/lab/glass_manager.h"
 #include "game/lab/injection_controller.h"
+#include "game/lab/injection_detector.h"
 #include "game/lab/introduction.h"
 #include "game/lab/player.h"
 #include "game/lab/poison.h"
@@ -182,6 +184,20 @@ class TapTest : public ::testing::Test {
     const glm::vec3 p = engine::Camera::main()->WorldToScreenPoint(o.transform().position());
     return {p.x, p.y};
   }
+  // Puts the vial's slot first in a carousel, with a second element beside it, and gives the
+  // input that carousel as its shelf; the slot is selected and stays where it is.
+  engine::ScrollView* Carousel() {
+    engine::GameObject* content = h.world().CreateObject("Content");
+    vial->transform().parent()->SetParent(&content->transform());
+    content->AddChild("Beside")->transform().SetLocalPosition({2.0f, 0, 5});
+    auto* view = h.world().CreateObject("Carousel")->AddComponent<engine::ScrollView>();
+    view->content = content;
+    view->viewport = nullptr;
+    input->_scroller = view;
+    view->SelectElement(0, false);
+    return view;
+  }
+
   // Whether the tap started a potion sequence (the syringe now holds the vial's potion).
   [[nodiscard]] bool Taken() const { return input->isSelected && drag->poison() == vial; }
 
@@ -336,6 +352,34 @@ TEST_F(TapTest, TheVideoPlateAsksForThePotionsVideo) {
   EXPECT_FALSE(Taken());
 }
 
+TEST_F(TapTest, TakingAPotionHoldsTheShelfStillUntilTheSyringeIsBack) {
+  engine::ScrollView* view = Carousel();
+  h.Tap(OnScreen(vial->gameObject()));
+  ASSERT_TRUE(Taken());
+  EXPECT_FALSE(view->touchHandling()) << "the shelf cannot be swiped while the potion goes in";
+  input->SetType(InputType::SLIDE);
+  EXPECT_TRUE(view->touchHandling());
+}
+
+TEST_F(TapTest, AVideoOrPriceTapScrollsTheShelfToItsVialAndKeepsItSwipeable) {
+  struct Case {
+    const char* name;
+    bool video;
+  };
+  for (const Case c : {Case{"video", true}, Case{"price", false}}) {
+    Reload();
+    engine::ScrollView* view = Carousel();
+    vial->Purchased(false, c.video ? 400 : 40);
+    video->SetActive(c.video);
+    buy->SetActive(!c.video);
+    view->SelectElement(1, false);  // the player swiped on; the vial still shows at the side
+    ASSERT_EQ(view->selectedIndex(), 1);
+    h.Tap(OnScreen(c.video ? *video : *buy));
+    EXPECT_EQ(view->selectedIndex(), 0) << c.name;
+    EXPECT_TRUE(view->touchHandling()) << c.name;
+  }
+}
+
 TEST_F(TapTest, AnUndoTapWorksOnlyForATakenVial) {
   undo->SetActive(true);
   engine::Haptics::Get().Clear();
@@ -485,6 +529,28 @@ const game::MutationsData& Mutations() {
   return kData;
 }
 
+// Level index 2 teaches the shelf again: its first hint step is the first filled syringe.
+class ShelfAgainTapTest : public TapTest {
+ protected:
+  ShelfAgainTapTest() : TapTest(2) {}
+  void SetUp() override {
+    h.AddScene("Lab", [this](engine::Scene&) {
+      Build();
+      hints = h.world().CreateObject("Hints")->AddComponent<game::Introduction>();
+    });
+    Reload();
+  }
+  game::Introduction* hints = nullptr;
+};
+
+TEST_F(ShelfAgainTapTest, TheFilledSyringeIsTheFirstHintStep) {
+  h.Tap(OnScreen(vial->gameObject()));
+  ASSERT_TRUE(Taken());
+  EXPECT_EQ(hints->OrderIndex(), 0) << "not at the tap";
+  ASSERT_TRUE(h.FramesUntil([] { return InputManager::Type() == InputType::INJECTION; }, 300));
+  EXPECT_EQ(hints->OrderIndex(), 1);
+}
+
 // The shelf with a second vial (BEAR) beside the first (SHARK), and the lab mutant with its
 // body; every part waits 0.1 s, an undo 0.3 s.
 class UndoTapTest : public TapTest {
@@ -542,8 +608,8 @@ TEST_F(UndoTapTest, AnUndoTapTakesThePotionBack) {
 }
 
 // Should the shelf open from outside while an undo runs, a second undo renews the token: the
-// first undo stops at its wait (its part and record stay), the second runs to its end.
-TEST_F(UndoTapTest, ANewUndoCancelsTheRunningOne) {
+// first undo ends at once in a whole state (human arms back, slot empty), the second runs on.
+TEST_F(UndoTapTest, ANewUndoCancelsTheRunningOneWhichStillEndsWhole) {
   Injected(vial, game::BodyType::ARMS);
   Injected(second, game::BodyType::LEGS);
   ASSERT_TRUE(secondUndo->activeSelf());
@@ -554,12 +620,30 @@ TEST_F(UndoTapTest, ANewUndoCancelsTheRunningOne) {
   h.Tap(OnScreen(*secondUndo));
   h.Seconds(1.5f);
   EXPECT_EQ(record.legs.Get(), nullptr) << "the second undo ran";
-  ASSERT_NE(record.arms.Get(), nullptr) << "the first one stopped at its wait";
-  EXPECT_EQ(record.arms->bodyType.animal, MutatedParts::SHARK);
+  EXPECT_EQ(record.arms.Get(), nullptr) << "the first one emptied its slot";
   const engine::GameObject* humanArms =
       player->GetBody()->_bodyParts[static_cast<size_t>(game::BodyType::ARMS)].Get();
-  EXPECT_FALSE(humanArms->activeSelf()) << "the human arms never came back";
+  EXPECT_TRUE(humanArms->activeSelf()) << "the human arms came back";
+  EXPECT_FALSE(vial->IsSelected()) << "the first vial can be taken again";
   EXPECT_EQ(InputManager::Type(), InputType::SLIDE);
+}
+
+// The fight button is off while the undo runs, and the syringe's tip sensor is back at its
+// start when it ends (the injection left it over the body).
+TEST_F(UndoTapTest, AnUndoHoldsTheFightButtonAndResetsTheTipSensor) {
+  auto* fight = h.world().CreateObject("FightButton")->AddComponent<engine::Button>();
+  input->_button = fight;
+  auto* tip = h.world().CreateObject("Tip")->AddComponent<game::InjectionDetector>();
+  tip->startPosition = {0, 4, 0};
+  drag->_detector = tip;
+  Injected(vial, game::BodyType::ARMS);
+  input->BtnEnabled();
+  tip->transform().SetPosition({0.5f, -1, 3});
+  h.Tap(OnScreen(*undo));
+  EXPECT_FALSE(fight->interactable) << "no fight while the part goes back";
+  ASSERT_TRUE(h.FramesUntil([] { return InputManager::Type() == InputType::SLIDE; }, 120));
+  EXPECT_TRUE(fight->interactable);
+  EXPECT_EQ(tip->transform().position(), tip->startPosition);
 }
 
 }  // namespace taps

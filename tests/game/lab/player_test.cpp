@@ -271,9 +271,9 @@ TEST_F(PlayerTest, AnUndoBringsTheHumanPartBackAfterTheLegsWait) {
   EXPECT_FALSE(shark->activeSelf());
 }
 
-// A cancellation during the undo's wait: the animal part is already on its way out, but the
-// human part never comes back and the record, the stars and the fight button stay as they were.
-TEST_F(PlayerTest, ACancelledUndoStopsAtItsWait) {
+// A cancellation during the undo's wait: the animal part is already on its way out, so the undo
+// ends at once in the one state an undo ends in: human part back, slot and stars emptied.
+TEST_F(PlayerTest, ACancelledUndoStillEndsWithTheHumanPartBackAndTheSlotEmpty) {
   engine::Task<> first = Inject(BodyType::HEAD, MutatedParts::SHARK);
   Finish(first);
   engine::Task<> second = Inject(BodyType::LEGS, MutatedParts::ZEBRA);
@@ -288,14 +288,13 @@ TEST_F(PlayerTest, ACancelledUndoStopsAtItsWait) {
   h.Frame();
   EXPECT_TRUE(undo.IsCanceled());
   h.Seconds(1.5f);
-  EXPECT_FALSE(Human(BodyType::HEAD)->activeSelf());
-  ASSERT_NE(record.head.Get(), nullptr);
-  EXPECT_EQ(record.head->bodyType.animal, MutatedParts::SHARK);
-  EXPECT_EQ(player->GetCountPotionUsed(), 2);
-  EXPECT_FLOAT_EQ(Stars(game::StatusType::HEALTH), health);
-  EXPECT_TRUE(fightImage->raycastTarget) << "still two mutated parts";
-  EXPECT_EQ(player->lastAnimator(BodyType::HEAD),
-            Animal(MutatedParts::SHARK, BodyType::HEAD)->GetComponent<game::BodyPartAnimate>());
+  EXPECT_TRUE(Human(BodyType::HEAD)->activeSelf());
+  EXPECT_FALSE(Animal(MutatedParts::SHARK, BodyType::HEAD)->activeSelf());
+  EXPECT_EQ(record.head.Get(), nullptr);
+  EXPECT_EQ(player->GetCountPotionUsed(), 1);
+  EXPECT_LT(Stars(game::StatusType::HEALTH), health) << "the shark's stars are taken away";
+  EXPECT_FALSE(fightImage->raycastTarget) << "one mutated part left";
+  EXPECT_EQ(player->lastAnimator(BodyType::HEAD), player->humanPart(BodyType::HEAD));
 }
 
 TEST_F(PlayerTest, AnUndoOfAnAnimalNeverInjectedChangesNothing) {

@@ -18,6 +18,7 @@
 #include "game/art/body_template.h"
 #include "game/frame/on_launch.h"
 #include "game/frame/saved_values.h"
+#include "game/lab/glass_manager.h"
 #include "game/scenes/lab_ui_build.h"
 #include "game/scenes/scenes.h"
 #include "tests/game/lab/lab_fixture.h"
@@ -410,17 +411,26 @@ TEST(StatusSystemTest, ElsewhereTheWeaponComesWithItsRewardedVideo) {
   EXPECT_TRUE(p.status->WeaponGranted());
 }
 
-TEST(StatusSystemTest, AFailedWeaponVideoIsCompletedByTheNextRewardOfAnyPlacement) {
-  Panel p(5);
-  p.lab.ads().ScriptRewarded({true, engine::AdOutcome::Failed});
-  p.status->Weapon();
-  p.lab.h.Frame(2);
-  EXPECT_FALSE(p.status->WeaponGranted());
-  p.status->Weapon();
-  EXPECT_EQ(Rewarded(p.lab, "RechargeRewardedVideo"), 1) << "the press is spent";
-  p.lab.ads().ShowRewardedVideo("PotionsRewardedVideo_SHARK");
-  p.lab.h.Frame();
-  EXPECT_TRUE(p.status->WeaponGranted());
+TEST(StatusSystemTest, AClosedOrFailedWeaponVideoGivesThePressBackAndNoOtherVideoPaysIt) {
+  for (const engine::AdOutcome outcome : {engine::AdOutcome::Failed, engine::AdOutcome::ClosedEarly}) {
+    Panel p(5);
+    engine::Image* image =
+        game::scenes::BuildWeaponOffer().button->gameObject().GetComponent<engine::Image>();
+    const glm::vec4 own = image->color;
+    p.status->weaponButton = image;
+    p.lab.ads().ScriptRewarded({true, outcome});
+    p.status->Weapon();
+    p.lab.h.Frame(2);
+    EXPECT_FALSE(p.status->WeaponGranted()) << static_cast<int>(outcome);
+    EXPECT_EQ(image->color, own) << "the button shows it can be pressed again";
+    p.lab.ads().ShowRewardedVideo("PotionsRewardedVideo_SHARK");
+    p.lab.h.Frame();
+    EXPECT_FALSE(p.status->WeaponGranted()) << "another placement's reward pays no weapon";
+    p.status->Weapon();
+    EXPECT_EQ(Rewarded(p.lab, "RechargeRewardedVideo"), 2) << "the button is not left dead";
+    p.lab.h.Frame();
+    EXPECT_TRUE(p.status->WeaponGranted()) << static_cast<int>(outcome);
+  }
 }
 
 TEST(StatusSystemTest, TheWeaponButtonTakesItsPressedColour) {
@@ -570,6 +580,45 @@ TEST(StatusSystemTest, TheRuleReadsTheRemoteValuesAndTheTimeSinceTheLastIntersti
     FightStep f(2, 2, remote);
     f.panel.status->GoToFight();
     EXPECT_EQ(f.Interstitials(), c.interstitials);
+  }
+}
+
+}  // namespace
+
+// ---- The shelf and the panel share one reward event ----------------------------------------
+
+namespace {
+
+TEST(RewardedRoutingTest, AVideoPaysOnlyThePlacementThatAskedForIt) {
+  struct Case {
+    const char* name;
+    bool potionFirst;  // the potion's video is closed early, then the weapon's is watched
+  };
+  for (const Case c : {Case{"potion closed, weapon watched", true},
+                       Case{"weapon closed, potion watched", false}}) {
+    game::GlassManager* shelf = nullptr;
+    Panel p(5, {}, [&shelf] {
+      shelf = game::scenes::BuildShelf(game::ShelfData::Load(game::ShelfData::DefaultPath())).shelf;
+    });
+    ASSERT_NE(shelf, nullptr);
+    game::Poison& vial = *shelf->Glasses()[3].Get();
+    ASSERT_TRUE(vial.IsLocked());
+    p.lab.ads().ScriptRewarded({true, engine::AdOutcome::ClosedEarly});
+    if (c.potionFirst) {
+      vial.WatchRV();
+      p.lab.h.Frame();
+      p.status->Weapon();
+    } else {
+      p.status->Weapon();
+      p.lab.h.Frame();
+      vial.WatchRV();
+    }
+    p.lab.h.Frame(2);
+    EXPECT_EQ(p.status->WeaponGranted(), c.potionFirst) << c.name;
+    EXPECT_EQ(vial.IsLocked(), c.potionFirst) << c.name;
+    EXPECT_EQ(p.lab.Saved(game::saved::UnlockKey(game::Index(vial.GetMutation()))),
+              c.potionFirst ? -1 : 1)
+        << c.name;
   }
 }
 

@@ -46,7 +46,7 @@ TEST_F(ClickTest, DestroyingTheElementEndsItsPunch) {
   EXPECT_FALSE(engine::Tweens::IsTweening(t));
 }
 
-TEST_F(ClickTest, TheHandSwaysBackAndForthUntilDisabledForGood) {
+TEST_F(ClickTest, TheHandSwaysBackAndForthAndAgainAfterAReEnable) {
   engine::GameObject* hint = Element("Hint");
   engine::GameObject* hand = game::scenes::AddElement(*hint, "Hand", {0.5f, 0.5f}, {60, 60});
   auto* swap = hint->AddComponent<game::AnimationSwap>();
@@ -69,8 +69,18 @@ TEST_F(ClickTest, TheHandSwaysBackAndForthUntilDisabledForGood) {
   hint->SetActive(false);
   EXPECT_FALSE(engine::Tweens::IsTweening(&hand->transform()));
   hint->SetActive(true);
-  h.Frame(10);
-  EXPECT_FALSE(engine::Tweens::IsTweening(&hand->transform())) << "no second sway";
+  EXPECT_EQ(engine::Tweens::Kill(&hand->transform()), 1) << "one sway, not two";
+  hint->SetActive(false);
+  hint->SetActive(true);
+  lowest = 1e9f;
+  highest = -1e9f;
+  for (int i = 0; i < 120; ++i) {
+    h.Frame();
+    lowest = std::min(lowest, hand->transform().localPosition().x);
+    highest = std::max(highest, hand->transform().localPosition().x);
+  }
+  EXPECT_NEAR(lowest, 0.0f, 4.0f) << "it sways again over the same range";
+  EXPECT_NEAR(highest, 100.0f, 4.0f);
 }
 
 TEST_F(ClickTest, AListShrinksAwayAndAnEmptyOneDoesNothing) {
@@ -90,7 +100,7 @@ TEST_F(ClickTest, AListShrinksAwayAndAnEmptyOneDoesNothing) {
   EXPECT_FLOAT_EQ(ScaleOf(*second), game::AnimationListUI::kTo);
 }
 
-TEST_F(ClickTest, DisablingAListStopsItsFirstElementOnly) {
+TEST_F(ClickTest, DisablingAListStopsEveryElement) {
   engine::GameObject* panel = Element("Progress");
   auto* list = panel->AddComponent<game::AnimationListUI>();
   engine::GameObject* first = game::scenes::AddElement(*panel, "First", {0.5f, 0.5f}, {50, 50});
@@ -102,7 +112,7 @@ TEST_F(ClickTest, DisablingAListStopsItsFirstElementOnly) {
   h.Frame(3);
   panel->SetActive(false);
   EXPECT_FALSE(engine::Tweens::IsTweening(&first->transform()));
-  EXPECT_TRUE(engine::Tweens::IsTweening(&second->transform()));
+  EXPECT_FALSE(engine::Tweens::IsTweening(&second->transform()));
 }
 
 }  // namespace

@@ -111,6 +111,25 @@ TEST_F(CanvasControllerTest, SaveCoinStoresTheCountersNumberOnce) {
   EXPECT_EQ(h.save().GetInt("coin", -1), 104);
 }
 
+TEST_F(CanvasControllerTest, SaveCoinKeepsTheSavedBalanceWhenTheCounterSaysNothing) {
+  struct Case {
+    const char* name;
+    bool label;
+    const char* text;
+  };
+  CanvasController& display = Open(6);
+  engine::Text* counter = display.coin.Get();
+  for (const Case c : {Case{"no label", false, ""}, Case{"empty", true, ""},
+                       Case{"words", true, "coins"}, Case{"trailing text", true, "12abc"},
+                       Case{"negative", true, "-5"}}) {
+    h.save().SetInt("coin", 750);
+    display.coin = c.label ? counter : nullptr;
+    counter->text = c.text;
+    display.SaveCoin();
+    EXPECT_EQ(h.save().GetInt("coin", -1), 750) << c.name;
+  }
+}
+
 TEST_F(CanvasControllerTest, TheFramesStartStepFillsCounterAndLevel) {
   h.save().SetInt("coin", 250);
   AddController(8);

@@ -34,12 +34,14 @@ TEST_F(CoinDataTest, ShowsTheSavedBalanceAndSpendsFromIt) {
   EXPECT_EQ(h.save().GetInt("coin"), 550);
 }
 
-TEST_F(CoinDataTest, KeepsItsOwnCopyReadOnceWhenCreated) {
+TEST_F(CoinDataTest, SpendsFromTheNewestSavedBalanceNotItsStaleCopy) {
   h.save().SetInt("coin", 400);
   CoinData* wallet = Wallet();
-  h.save().SetInt("coin", 1000);
+  h.save().SetInt("coin", 1000);  // a reward saved while the book was open
   wallet->SetCoin(100);
-  EXPECT_EQ(h.save().GetInt("coin"), 300);
+  EXPECT_EQ(h.save().GetInt("coin"), 900);
+  EXPECT_EQ(wallet->GetCoin(), 900);
+  EXPECT_EQ(wallet->_coin->text, "900");
 }
 
 TEST_F(CoinDataTest, ANewPlayerHasAnEmptyWallet) {

@@ -32,13 +32,13 @@ TEST_F(CoinRotatorTest, BroadcastsItsSpeedEveryFrameWhileHeard) {
   EXPECT_EQ(heard.size(), 5u);
 }
 
-TEST_F(CoinRotatorTest, WithNoListenerAtItsFirstFrameItSwitchesItselfOffForGood) {
+TEST_F(CoinRotatorTest, CoinsMadeAfterItsFirstFrameStillSpin) {
   CoinRotator* rotator = Add();
-  h.Frame();
-  EXPECT_FALSE(rotator->gameObject().activeSelf());
+  h.Frame(2);  // nothing listens yet: the course's coins are made later
+  EXPECT_TRUE(rotator->gameObject().activeSelf());
   CoinRotator::Coin.Subscribe([this](float v) { heard.push_back(v); }, this);
   h.Frame(5);
-  EXPECT_TRUE(heard.empty()) << "coins that subscribe later do not spin";
+  EXPECT_EQ(heard, std::vector<float>(5, 240.0f));
 }
 
 TEST_F(CoinRotatorTest, AListenerThatLeavesLaterDoesNotSwitchItOff) {

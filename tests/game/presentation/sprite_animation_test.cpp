@@ -64,23 +64,29 @@ INSTANTIATE_TEST_SUITE_P(Presentation, FlipBook,
                                            FlipCase{"NegativeFrameRate", -5, false, "0011223333"}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-TEST_F(SpriteAnimationTest, PlayWhileRunningDoublesThePace) {
+TEST_F(SpriteAnimationTest, PlayWhileRunningKeepsThePace) {
   game::SpriteAnimation* flip = Book(30, true);
   book->SetActive(true);
   EXPECT_EQ(Watch(2), "01");
   flip->Play();
-  EXPECT_EQ(Watch(4), "2301");
+  flip->Play();
+  EXPECT_EQ(Watch(4), "1223");
 }
 
-TEST_F(SpriteAnimationTest, AFinishedBookShowsNothingNewWhenEnabledOrPlayedAgain) {
+TEST_F(SpriteAnimationTest, AFinishedBookWaitsOnItsLastSpriteUntilPlayedAgain) {
   game::SpriteAnimation* flip = Book(60, false);
   book->SetActive(true);
   Watch(6);
   EXPECT_EQ(flip->currentFrame(), 4);
   book->SetActive(false);
   book->SetActive(true);
+  EXPECT_EQ(Watch(3), "333") << "an enabling alone does not replay it";
   flip->Play();
-  EXPECT_EQ(Watch(5), "33333");
+  EXPECT_EQ(Shown(), "0") << "it starts over at once";
+  EXPECT_EQ(Watch(5), "12333");
+  flip->Play();
+  EXPECT_EQ(Shown(), "0") << "and again";
+  EXPECT_EQ(Watch(2), "12");
 }
 
 TEST_F(SpriteAnimationTest, AnEmptyBookEndsAtOnce) {
