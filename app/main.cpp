@@ -1,5 +1,7 @@
 // Serum Arena: command line and main loop.
 
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -7,7 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "engine/backend/sdl/frontend.h"
+#include "engine/backend/sdl/window_entry.h"
 #include "engine/core/world.h"
 #include "engine/sdk/ads.h"
 #include "engine/sdk/analytics.h"
@@ -17,6 +19,26 @@
 #include "engine/time/time.h"
 #include "game/debugtools/auto_player.h"
 #include "game/scenes/scenes.h"
+
+namespace {
+
+// The window module sits beside the program; loaded only here, so a headless run starts
+// without the window's libraries. It stays loaded to the end of the process.
+int RunInWindow(engine::World& world, const engine::backend::WindowOptions& options) {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::filesystem::path module = self.parent_path() / "libserum_window.so";
+  void* handle = error ? nullptr : dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* entry = handle != nullptr ? dlsym(handle, kSerumRunWindowedSymbol) : nullptr;
+  if (entry == nullptr) {
+    std::fprintf(stderr, "cannot open a window: the window module %s did not load (%s)\n",
+                 module.c_str(), error ? error.message().c_str() : dlerror());
+    return 1;
+  }
+  return reinterpret_cast<decltype(&serum_run_windowed)>(entry)(world, options);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App cli{"Serum Arena: mutate, run and fight."};
@@ -60,7 +82,7 @@ int main(int argc, char** argv) {
     engine::backend::WindowOptions window;
     window.frames = frames;
     window.screenshotPath = screenshot;
-    return engine::backend::RunWindowed(world, window);
+    return RunInWindow(world, window);
   }
   if (frames == 0) frames = 600;
   world.StepFrames(frames);

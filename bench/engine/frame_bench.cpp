@@ -1,4 +1,5 @@
 // Per-frame cost of the world loop with many live components.
+// "ns_per_component" should stay flat from 1,000 to 100,000 updating components.
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +27,11 @@ void BM_FrameWithUpdatingComponents(benchmark::State& state) {
       static_cast<double>(state.iterations()) * count,
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FrameWithUpdatingComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithUpdatingComponents)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 
 // Components without per-frame callbacks cost nothing per frame.
 void BM_FrameWithIdleComponents(benchmark::State& state) {

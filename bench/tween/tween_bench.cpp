@@ -1,9 +1,14 @@
 // Tween engine throughput: many concurrent tweens advanced for one frame.
 //   bench_tween --benchmark_counters_tabular=true
 // "per_tween" is the time of one frame's pass divided by the number of tweens.
+// BM_FloatReference is the lower bound of BM_FloatTweens' work: the same values, eases, loops and
+// durations kept in flat arrays with no tween engine around them. Compare the two as a ratio
+// from one run (bench/ratios.py does it).
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -23,6 +28,39 @@ void PerTween(benchmark::State& state, int tweens) {
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+float Duration(int i) {
+  return 0.5f + 0.0001f * static_cast<float>(i);
+}
+
+// The work of BM_FloatTweens by hand: each value runs 0 -> 1 over its own duration, yoyo
+// forever, with the default ease.
+void BM_FloatReference(benchmark::State& state) {
+  const auto n = static_cast<size_t>(state.range(0));
+  std::vector<float> values(n, 0.0f);
+  std::vector<float> elapsed(n, 0.0f);
+  std::vector<float> durations(n);
+  std::vector<int32_t> loops(n, 0);
+  for (size_t i = 0; i < n; ++i) durations[i] = Duration(static_cast<int>(i));
+  for (auto _ : state) {
+    for (size_t i = 0; i < n; ++i) {
+      float t = elapsed[i] + kFrame;
+      if (t >= durations[i]) {
+        const float wraps = std::floor(t / durations[i]);
+        loops[i] += static_cast<int32_t>(wraps);
+        t -= wraps * durations[i];
+      }
+      elapsed[i] = t;
+      float progress = t / durations[i];
+      if ((loops[i] & 1) != 0) progress = 1.0f - progress;
+      values[i] = engine::EvaluateEase(engine::Tweens::kDefaultEase, progress);
+    }
+    benchmark::ClobberMemory();
+  }
+  benchmark::DoNotOptimize(values.data());
+  PerTween(state, static_cast<int>(n));
+}
+BENCHMARK(BM_FloatReference)->Arg(1000)->Arg(10000)->Arg(100000);
+
 // Float tweens on plain values, endless yoyo so none ever ends; the manager's pass alone.
 void BM_FloatTweens(benchmark::State& state) {
   engine::World world;
@@ -31,8 +69,7 @@ void BM_FloatTweens(benchmark::State& state) {
   std::vector<float> values(static_cast<size_t>(n), 0.0f);
   for (int i = 0; i < n; ++i) {
     float* v = &values[static_cast<size_t>(i)];
-    engine::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f,
-                       0.5f + 0.0001f * static_cast<float>(i))
+    engine::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, Duration(i))
         .SetLoops(-1, engine::LoopType::Yoyo);
   }
   world.Step();  // every tween has started
@@ -44,7 +81,7 @@ void BM_FloatTweens(benchmark::State& state) {
   benchmark::DoNotOptimize(values.data());
   PerTween(state, n);
 }
-BENCHMARK(BM_FloatTweens)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_FloatTweens)->Arg(1000)->Arg(10000)->Arg(100000);
 
 // The same through whole frames (every stage of the frame loop, tweens the only work).
 void BM_FloatTweensWorldStep(benchmark::State& state) {

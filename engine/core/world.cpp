@@ -7,6 +7,13 @@
 
 namespace engine {
 namespace {
+
+// How many components ahead the update passes prefetch: far enough to hide a memory access
+// behind the calls in between, near enough that the lines are still cached when reached.
+constexpr size_t kListLookAhead = 32;
+// Lists shorter than this stay in the cache from one frame to the next.
+constexpr size_t kPrefetchFrom = 4096;
+
 World* g_current = nullptr;
 }
 
@@ -451,20 +458,33 @@ void World::RunHooks(FrameStage stage) {
 void World::RunList(ListKind kind) {
   auto& list = lists_[kind];
   const size_t count = list.size();  // components enabled during the pass wait for next frame
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = list[i];
-    if (c == nullptr || !c->started_) continue;
-    switch (kind) {
-      case kFixedList:
-        c->FixedUpdate();
-        break;
-      case kUpdateList:
-        c->Update();
-        break;
-      case kLateList:
-        c->LateUpdate();
-        break;
+  // Components live wherever their objects were allocated, so in a long list each call would
+  // wait on a cache miss; asking for one a few places ahead overlaps those waits. Two lines:
+  // the flags and vtable pointer, and the first fields of the derived class. Short lists stay
+  // cached between frames and skip it.
+  const bool prefetch = count >= kPrefetchFrom;
+  auto pass = [&](auto call) {
+    for (size_t i = 0; i < count; ++i) {
+      if (prefetch && i + kListLookAhead < count) {
+        if (const Component* ahead = list[i + kListLookAhead]) {
+          __builtin_prefetch(ahead);
+          __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+        }
+      }
+      Component* c = list[i];
+      if (c != nullptr && c->started_) call(*c);
     }
+  };
+  switch (kind) {
+    case kFixedList:
+      pass([](Component& c) { c.FixedUpdate(); });
+      break;
+    case kUpdateList:
+      pass([](Component& c) { c.Update(); });
+      break;
+    case kLateList:
+      pass([](Component& c) { c.LateUpdate(); });
+      break;
   }
   CompactList(kind);
 }

@@ -1,6 +1,8 @@
 #include "engine/store/sqlite_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -127,6 +129,45 @@ bool MoveAside(const std::filesystem::path& path, std::filesystem::path& movedTo
   return false;
 }
 
+// Flushes a file (or a folder's entries) to the disk.
+bool SyncPath(const std::filesystem::path& path, int flags) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
+}
+
+void RemoveWithJournals(const std::filesystem::path& path) {
+  std::error_code ignored;
+  for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+    std::filesystem::remove(WithSuffix(path, suffix), ignored);
+}
+
+// A brand-new save, made whole beside its place and then linked into it. Made in place, SQLite
+// would first write the WAL flag through a rollback journal and then the table through the WAL,
+// seven syncs; here there is nothing yet to protect, so the file is written with no journal and
+// no syncs, and one sync of the file and one of its folder make it durable. The link never
+// replaces a file (another copy of the game may have made one meanwhile), and a killed creation
+// leaves at most the ".new" file, which the next one overwrites. False leaves creating it to
+// the ordinary open.
+bool CreateFreshSave(const std::filesystem::path& path) {
+  const std::filesystem::path fresh = WithSuffix(path, ".new");
+  RemoveWithJournals(fresh);
+  sqlite3* raw = nullptr;
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+  bool made = sqlite3_open_v2(fresh.c_str(), &raw, flags, nullptr) == SQLITE_OK;
+  const std::string setup = std::string("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; ") +
+                            kCreateTable + "; PRAGMA journal_mode = WAL;";
+  made = made && sqlite3_exec(raw, setup.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  made = sqlite3_close(raw) == SQLITE_OK && made;
+  made = made && SyncPath(fresh, O_RDWR);
+  made = made && ::link(fresh.c_str(), path.c_str()) == 0;
+  RemoveWithJournals(fresh);
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  return made && SyncPath(folder, O_RDONLY | O_DIRECTORY);
+}
+
 }  // namespace
 
 void SqliteStore::DbCloser::operator()(sqlite3* db) const {
@@ -180,6 +221,8 @@ void SqliteStore::Open() {
 }
 
 SqliteStore::OpenResult SqliteStore::TryOpen(std::string& reason) {
+  std::error_code error;
+  if (!std::filesystem::exists(path_, error) && !error) CreateFreshSave(path_);
   sqlite3* raw = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   const int opened = sqlite3_open_v2(path_.c_str(), &raw, flags, nullptr);

@@ -5,6 +5,7 @@
 // synchronous=FULL), so killing the process at any moment neither loses an acknowledged write
 // nor corrupts the file. Reads never touch the disk: the whole table is loaded into memory when
 // the store opens. A Set with the value the key already holds writes nothing.
+// A new save is made whole (table and WAL flag) beside its place and linked in with two syncs.
 //
 // Opening never fails and never crashes on a bad file:
 // - a damaged file (not a database, failing its integrity check, or without the expected table)

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kBack = 1.70158f;
+constexpr float kBack = ease_detail::kBack;
 constexpr float kBackInOut = kBack * 1.525f;
 // Angular speeds of the elastic sine for periods 0.3 (In, Out) and 0.45 (InOut), with time
 // measured in tenths (In, Out) or twentieths (InOut) of the tween.
@@ -91,7 +91,7 @@ float InOutBack(float t) {
 
 }  // namespace
 
-float EvaluateEase(Ease ease, float t) {
+float ease_detail::Evaluate(Ease ease, float t) {
   switch (ease) {
     case Ease::Linear:
       return t;

@@ -13,7 +13,6 @@
 
 namespace engine {
 
-using tween_detail::Access;
 using tween_detail::AwaitState;
 using tween_detail::FromMode;
 using tween_detail::Kind;
@@ -40,7 +39,8 @@ TweenId Make(Kind kind, TweenGetter<T> get, TweenSetter<T> set, const T& endValu
   TweenManager& manager = TweenManager::Current();
   const TweenId id = manager.Allocate(kind, duration);
   Record& r = *manager.Find(id);
-  r.access = Access<T>{std::move(get), std::move(set)};
+  r.get = std::move(get);
+  r.set = std::move(set);
   r.target = tween_detail::Store(endValue);
   return id;
 }

@@ -23,6 +23,8 @@ namespace {
 constexpr uint32_t kPageBits = 8;
 constexpr uint32_t kPageSize = 1u << kPageBits;
 constexpr uint32_t kPageMask = kPageSize - 1;
+// How many tweens ahead the frame's pass prefetches records.
+constexpr size_t kLookAhead = 16;
 
 uint32_t NextSerial() {
   static uint32_t serial = 0;
@@ -162,7 +164,8 @@ void TweenManager::Recycle() {
   pendingFree_.clear();
   for (uint32_t slot : done) {
     Record& r = At(slot);
-    r.access = {};
+    r.set = {};
+    r.get = {};
     r.extras.reset();
   }
   free_.insert(free_.end(), done.begin(), done.end());
@@ -303,6 +306,14 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
   // Tweens made during the pass wait for the next frame; ended ones are skipped.
   const size_t count = order_.size();
   for (size_t i = 0; i < count; ++i) {
+    // The two lines a running tween reads, a few tweens ahead: with thousands of tweens they
+    // are no longer cached from the last frame, and waiting on each in turn costs more than
+    // the tween's own work.
+    if (i + kLookAhead < count) {
+      const char* ahead = reinterpret_cast<const char*>(&At(order_[i + kLookAhead]));
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);
+    }
     const uint32_t slot = order_[i];
     Record& r = At(slot);
     if (r.serial == 0 || r.parent != kNoParent || r.paused) continue;
@@ -310,9 +321,22 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
       Release(slot, End::Silent);
       continue;
     }
-    Advance(slot, r.unscaled ? unscaledDeltaTime : deltaTime);
+    const float dt = r.unscaled ? unscaledDeltaTime : deltaTime;
+    if (!AdvanceWithinLoop(slot, r, dt)) Advance(slot, dt);
   }
   Recycle();
+}
+
+// Most frames of most tweens: started, past its delay, and still inside the current loop
+// afterwards. Everything else (starting, wrapping, finishing, sequences) is Advance's.
+bool TweenManager::AdvanceWithinLoop(uint32_t slot, Record& r, float dt) {
+  if (!r.started || r.delayLeft > 0.0f || r.kind == Kind::Sequence) return false;
+  const float loopTime = r.loopTime + dt;
+  if (!(loopTime + kTimeEpsilon < r.duration)) return false;
+  r.loopTime = loopTime;
+  tween_detail::WriteAt(r, r.loopIndex, loopTime / r.duration);
+  if (r.extras) NotifyUpdate(slot);
+  return true;
 }
 
 void TweenManager::Advance(uint32_t slot, float dt) {

@@ -75,6 +75,7 @@ class TweenManager final : public WorldService {
   [[nodiscard]] std::vector<TweenId> Collect(const void* key, bool topLevelOnly) const;
 
   void Advance(uint32_t slot, float dt);
+  [[nodiscard]] bool AdvanceWithinLoop(uint32_t slot, Record& r, float dt);
   bool Startup(uint32_t slot);
   void Finish(uint32_t slot);
   bool NotifyUpdate(uint32_t slot);

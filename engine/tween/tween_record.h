@@ -25,13 +25,14 @@ enum class FromMode : uint8_t {
   Current,  // From(): start and end both fixed when From was called
 };
 
-template <class T>
-struct Access {
-  TweenGetter<T> get;
-  TweenSetter<T> set;
-};
-using AnyAccess = std::variant<std::monostate, Access<float>, Access<glm::vec2>, Access<glm::vec3>,
-                               Access<glm::vec4>, Access<glm::quat>>;
+// Setter and getter of the tween's value type (the alternative follows the record's kind); kept
+// apart because the setter is called every frame and the getter only when the tween starts.
+using AnySetter =
+    std::variant<std::monostate, TweenSetter<float>, TweenSetter<glm::vec2>, TweenSetter<glm::vec3>,
+                 TweenSetter<glm::vec4>, TweenSetter<glm::quat>>;
+using AnyGetter =
+    std::variant<std::monostate, TweenGetter<float>, TweenGetter<glm::vec2>, TweenGetter<glm::vec3>,
+                 TweenGetter<glm::vec4>, TweenGetter<glm::quat>>;
 
 // Callbacks are shared so one that replaces or kills its own tween keeps running safely.
 using SharedCallback = std::shared_ptr<const TweenCallback>;
@@ -67,38 +68,44 @@ struct Extras {
 
 constexpr uint32_t kNoParent = std::numeric_limits<uint32_t>::max();
 
-struct Record {
+// A running tween's frame reads only the first two cache lines (its value, time and setter);
+// what is read when it starts, ends or is looked up sits after them.
+struct alignas(64) Record {
+  // ---- First line: value and time ----
+  // Values in a common form; quaternions as (x, y, z, w).
+  glm::vec4 start{0.0f};
+  glm::vec4 change{0.0f};
   uint32_t serial = 0;  // 0: free slot
   uint32_t parent = kNoParent;
-  uint32_t epoch = 0;  // bumped by jumps (restart, complete) so a running update can notice
-  Kind kind = Kind::Float;
-  Motion motion = Motion::Lerp;
-  FromMode from = FromMode::None;
+  float loopTime = 0.0f;
+  float duration = 0.0f;
+  int32_t loopIndex = 0;
   Ease ease = Ease::Linear;
   LoopType loopType = LoopType::Restart;
+  float delayLeft = 0.0f;
+  // ---- Second line: how it is written ----
+  AnySetter set;
+  ObjectId guard;
+  std::unique_ptr<Extras> extras;
+  Kind kind = Kind::Float;
+  Motion motion = Motion::Lerp;
   bool useCurve = false;
   bool paused = false;
   bool started = false;
-  bool relative = false;
   bool unscaled = false;
+  bool relative = false;
   bool finishing = false;
-  int32_t loops = 1;  // negative: forever
-  int32_t loopIndex = 0;
-  float duration = 0.0f;
+  // ---- The rest ----
+  uint32_t epoch = 0;  // bumped by jumps (restart, complete) so a running update can notice
+  int32_t loops = 1;   // negative: forever
   float delay = 0.0f;
-  float delayLeft = 0.0f;
-  float loopTime = 0.0f;
-  // Values in a common form; quaternions as (x, y, z, w).
-  glm::vec4 start{0.0f};
+  FromMode from = FromMode::None;
   glm::vec4 end{0.0f};
-  glm::vec4 change{0.0f};
   glm::vec4 target{0.0f};  // the end value as given (offset when relative; punch vector)
   float swings = 1.0f;     // punch: half-swings over one loop
   float elasticity = 1.0f;
   const void* key = nullptr;
-  ObjectId guard;
-  AnyAccess access;
-  std::unique_ptr<Extras> extras;
+  AnyGetter get;
   // How the previous occupant of the slot ended, for waits begun after it ended.
   uint32_t endedSerial = 0;
   bool endedCompleted = false;

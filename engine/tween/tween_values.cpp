@@ -11,7 +11,7 @@ namespace {
 
 template <class T>
 void Put(Record& r, const T& value) {
-  if (auto* a = std::get_if<Access<T>>(&r.access)) a->set(value);
+  if (auto* set = std::get_if<TweenSetter<T>>(&r.set)) (*set)(value);
 }
 
 void PutVec4(Record& r, const glm::vec4& v) {
@@ -130,10 +130,10 @@ glm::vec4 ReadValue(const Record& r) {
         if constexpr (std::is_same_v<std::decay_t<decltype(a)>, std::monostate>) {
           return glm::vec4(0.0f);
         } else {
-          return Store(a.get());
+          return Store(a());
         }
       },
-      r.access);
+      r.get);
 }
 
 void CaptureStart(Record& r) {
@@ -154,19 +154,12 @@ void CaptureStart(Record& r) {
   r.change = r.end - r.start;
 }
 
-void WriteAt(Record& r, int32_t loopIndex, float progress) {
+void WriteAtGeneral(Record& r, int32_t loopIndex, float progress) {
   const float t = Backward(r, loopIndex) ? 1.0f - progress : progress;
   const float e = Eased(r, t);
   switch (r.motion) {
     case Motion::Lerp:
-      if (r.kind == Kind::Float) {
-        // The common case, kept free of the general path.
-        const float steps =
-            r.loopType == LoopType::Incremental ? static_cast<float>(loopIndex) : 0.0f;
-        Put(r, r.start.x + r.change.x * (e + steps));
-      } else {
-        PutVec4(r, LerpValue(r, loopIndex, e));
-      }
+      PutVec4(r, LerpValue(r, loopIndex, e));
       break;
     case Motion::Punch:
       Put(r, glm::vec3(r.start) + PunchOffset(r, e));

@@ -53,8 +53,22 @@ inline glm::vec4 Store(const glm::quat& q) {
 [[nodiscard]] glm::vec4 ReadValue(const Record& r);
 // Resolves start, end and change as the tween starts.
 void CaptureStart(Record& r);
-// Writes the value at `progress` (0..1, before easing) of loop `loopIndex`.
-void WriteAt(Record& r, int32_t loopIndex, float progress);
+// Writes the value at `progress` (0..1, before easing) of loop `loopIndex`; every motion, kind
+// and curve.
+void WriteAtGeneral(Record& r, int32_t loopIndex, float progress);
+
+// The same. A float moved by an ease, what most tweens are, is worked out inline for the
+// manager's pass.
+inline void WriteAt(Record& r, int32_t loopIndex, float progress) {
+  if (r.kind != Kind::Float || r.motion != Motion::Lerp || r.useCurve) {
+    WriteAtGeneral(r, loopIndex, progress);
+    return;
+  }
+  const bool backward = r.loopType == LoopType::Yoyo && (loopIndex & 1) != 0;
+  const float e = EvaluateEase(r.ease, backward ? 1.0f - progress : progress);
+  const float steps = r.loopType == LoopType::Incremental ? static_cast<float>(loopIndex) : 0.0f;
+  if (auto* set = std::get_if<TweenSetter<float>>(&r.set)) (*set)(r.start.x + r.change.x * (e + steps));
+}
 // Writes the exact value at the end of loop `loopIndex`.
 void WriteEnd(Record& r, int32_t loopIndex);
 // Writes the exact start value.

@@ -117,6 +117,27 @@ TEST(SqliteStore, AnEmptyFileIsANewSaveNotADamagedOne) {
   EXPECT_EQ(SqliteStore(path).GetInt("Coins"), 1);
 }
 
+// A creation killed half-way leaves its ".new" file behind; the next launch still makes a whole,
+// WAL-mode save in the real place, with the table, and nothing is taken for damage.
+TEST(SqliteStore, ANewSaveIsWholeInWalModeDespiteAKilledEarlierCreation) {
+  TempFolder folder;
+  const auto path = folder / "save.db";
+  fs::path leftover = path;
+  leftover += ".new";
+  WriteBytes(leftover, "SQLite format 3");
+  std::optional<SqliteStore> store;
+  EXPECT_EQ(OpenQuietly(path, store), "");
+  EXPECT_TRUE(store->IsPersistent());
+  // Before any write: the file in place already holds the table and the WAL flag.
+  EXPECT_EQ(QueryColumn(path, "PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+  EXPECT_EQ(QueryColumn(path, "SELECT name FROM sqlite_schema"), std::vector<std::string>{"kv"});
+  store->SetInt("Coins", 3);
+  store.reset();
+  EXPECT_FALSE(fs::exists(leftover));
+  EXPECT_FALSE(fs::exists(Damaged(path, 1)));
+  EXPECT_EQ(SqliteStore(path).GetInt("Coins"), 3);
+}
+
 struct Damage {
   const char* name;
   std::function<void(const fs::path&)> make;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
 
 #include "engine/tween/tween.h"
 
@@ -71,6 +73,21 @@ TEST(EaseTest, BackAndElasticOvershootUnclamped) {
   for (int i = 0; i <= 1000; ++i)
     highest = std::max(highest, engine::EvaluateEase(Ease::OutBack, static_cast<float>(i) / 1000));
   EXPECT_NEAR(highest, 1.0998f, 1e-3f);
+}
+
+// The cheap eases have an inline copy for the tweens' frame; both copies must give the same
+// bits everywhere, or a tween would land on a slightly different value than the formula says.
+TEST(EaseTest, InlineEasesMatchTheFormulasBitForBit) {
+  for (int e = static_cast<int>(Ease::Linear); e <= static_cast<int>(Ease::InOutBounce); ++e) {
+    const auto ease = static_cast<Ease>(e);
+    for (int i = -20; i <= 1020; ++i) {
+      const float t = static_cast<float>(i) / 1000.0f;
+      const float inlined = engine::EvaluateEase(ease, t);
+      const float formula = engine::ease_detail::Evaluate(ease, t);
+      ASSERT_EQ(std::bit_cast<uint32_t>(inlined), std::bit_cast<uint32_t>(formula))
+          << "ease " << e << " at t=" << t;
+    }
+  }
 }
 
 TEST(EaseTest, DefaultEaseIsPinnedToOutQuad) {
