@@ -311,3 +311,25 @@ TEST_F(SmallMapTest, TheDesignersTestModeReplacesTheSavedValues) {
 
 }  // namespace
 }  // namespace maptest
+
+namespace maptest {
+namespace {
+
+TEST(PathBossCountTest, TheBossTablesHoldOneSlotPerBossPoint) {
+  const std::vector<std::pair<int, int>> cases{{0, 0}, {1, 0}, {2, 0}, {3, 1},  {6, 1},
+                                               {7, 2}, {50, 12}, {51, 13}, {52, 13}};
+  for (const auto& [points, bosses] : cases) {
+    engine::testing::Harness h;
+    SmallMap map;
+    std::vector<glm::vec2> at;
+    for (int i = 0; i < points; ++i) at.emplace_back(0.0f, 2.0f * static_cast<float>(i));
+    h.AddScene("Map", [&](engine::Scene&) { BuildSmallMap(at, map); });
+    h.Load("Map");
+    EXPECT_EQ(map.path->circles.size(), static_cast<size_t>(bosses)) << points << " points";
+    EXPECT_EQ(map.path->circlesPos.size(), static_cast<size_t>(bosses)) << points << " points";
+    EXPECT_EQ(map.path->enemiesDataPositionByindex.size(), static_cast<size_t>(bosses));
+  }
+}
+
+}  // namespace
+}  // namespace maptest
