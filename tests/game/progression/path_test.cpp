@@ -316,7 +316,7 @@ namespace maptest {
 namespace {
 
 TEST(PathBossCountTest, TheBossTablesHoldOneSlotPerBossPoint) {
-  const std::vector<std::pair<int, int>> cases{{0, 0}, {1, 0}, {2, 0}, {3, 1},  {6, 1},
+  const std::vector<std::pair<int, int>> cases{{0, 0}, {1, 0},   {2, 0},   {3, 1},  {6, 1},
                                                {7, 2}, {50, 12}, {51, 13}, {52, 13}};
   for (const auto& [points, bosses] : cases) {
     engine::testing::Harness h;
