@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <vector>
 
-
 #include "game/fight/character_animate.h"
 #include "game/frame/on_launch.h"
 
@@ -57,9 +56,9 @@ TEST_F(FightRoadTest, BootLaboratoryFightAndTheWinHandedToTheFrame) {
   ASSERT_TRUE(h.FramesUntil([&] { return TapPhaseOpen(); }, 10));
   TapTheScreen();
   ASSERT_TRUE(WaitForTheResult(0));
-  EXPECT_NE(std::find(injected.begin(), injected.end(),
-                      static_cast<MutatedParts>(battle().lastMove())),
-            injected.end())
+  EXPECT_NE(
+      std::find(injected.begin(), injected.end(), static_cast<MutatedParts>(battle().lastMove())),
+      injected.end())
       << "the finishing move is one of the injected animals'";
   EXPECT_EQ(Reports("Complete", 0), 1);
   EXPECT_EQ(Reports("Fail", 0), 0);
@@ -67,8 +66,14 @@ TEST_F(FightRoadTest, BootLaboratoryFightAndTheWinHandedToTheFrame) {
   ASSERT_TRUE(TakeThePlainReward());
   ASSERT_TRUE(h.FramesUntil([&] { return h.activeSceneName() == game::scenes::kMapScene; }, 300));
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-  EXPECT_EQ(world().FindObjectsByType<game::BodyDataController>(true).size(), 0u)
-      << "the kept body ended with the fight scene";
+  // The map places its bosses as bodies of their own, under its "Dummies"; no other body is left.
+  size_t others = 0;
+  for (const game::BodyDataController* body :
+       world().FindObjectsByType<game::BodyDataController>(true)) {
+    const engine::GameObject* parent = body->gameObject().parentObject();
+    if (parent == nullptr || parent->name() != "Dummies") ++others;
+  }
+  EXPECT_EQ(others, 0u) << "the kept body ended with the fight scene";
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "engine/ui/text.h"
+#include "engine/ui/ui_query.h"
 #include "game/progression/point.h"
+#include "game/progression/poke_dex_character.h"
 #include "map_fixture.h"
 
 namespace maptest {
@@ -265,6 +267,68 @@ TEST(PathClampTest, ClampsToThePathsPoints) {
   for (const auto& [in, out] :
        std::vector<std::pair<int, int>>{{-5, 0}, {0, 0}, {17, 17}, {51, 51}, {52, 51}, {400, 51}})
     EXPECT_EQ(Path::PathClamp(in), out) << in;
+}
+
+}  // namespace
+}  // namespace maptest
+
+namespace maptest {
+namespace {
+
+TEST_F(MapFixture, TheBookButtonOpensTheCollectionBook) {
+  Open(3, 2);
+  h().Frame();
+  auto* book = engine::FindFirstObjectByType<game::PokeDexCharacter>(true);
+  ASSERT_NE(book, nullptr);
+  EXPECT_FALSE(book->gameObject().activeInHierarchy()) << "closed until asked";
+  ASSERT_TRUE(engine::TapUiObject(h().world(), "BookButton").has_value());
+  h().Frame(3);
+  EXPECT_TRUE(book->gameObject().activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace maptest
+
+namespace maptest {
+namespace {
+
+TEST_F(SmallMapTest, TheDesignersTestModeReplacesTheSavedValues) {
+  h_.save().SetInt("level", 9);
+  h_.save().SetInt("LastLevel", 8);
+  h_.AddScene("Map", [&](engine::Scene&) {
+    BuildSmallMap({{0, 0}, {0, 2}, {0, 4}, {0, 6}}, map_);
+    map_.path->test = true;
+    map_.path->testLevel = 3;      // stands for saved "level" 2
+    map_.path->testLastLevel = 2;  // stands for saved "LastLevel" 0
+  });
+  h_.Load("Map");
+  EXPECT_EQ(map_.path->level, 1);
+  EXPECT_EQ(map_.path->lastLevel, 0);
+  EXPECT_FLOAT_EQ(map_.path->current, 2.0f);
+  EXPECT_EQ(map_.path->shapeController->spline.GetSpriteIndex(0), 1);
+  EXPECT_EQ(map_.path->shapeController->spline.GetSpriteIndex(1), 0);
+}
+
+}  // namespace
+}  // namespace maptest
+
+namespace maptest {
+namespace {
+
+TEST(PathBossCountTest, TheBossTablesHoldOneSlotPerBossPoint) {
+  const std::vector<std::pair<int, int>> cases{{0, 0}, {1, 0},   {2, 0},   {3, 1},  {6, 1},
+                                               {7, 2}, {50, 12}, {51, 13}, {52, 13}};
+  for (const auto& [points, bosses] : cases) {
+    engine::testing::Harness h;
+    SmallMap map;
+    std::vector<glm::vec2> at;
+    for (int i = 0; i < points; ++i) at.emplace_back(0.0f, 2.0f * static_cast<float>(i));
+    h.AddScene("Map", [&](engine::Scene&) { BuildSmallMap(at, map); });
+    h.Load("Map");
+    EXPECT_EQ(map.path->circles.size(), static_cast<size_t>(bosses)) << points << " points";
+    EXPECT_EQ(map.path->circlesPos.size(), static_cast<size_t>(bosses)) << points << " points";
+    EXPECT_EQ(map.path->enemiesDataPositionByindex.size(), static_cast<size_t>(bosses));
+  }
 }
 
 }  // namespace
