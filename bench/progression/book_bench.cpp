@@ -62,4 +62,3 @@ BENCHMARK(BM_BookReopen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

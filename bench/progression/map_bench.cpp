@@ -99,4 +99,3 @@ BENCHMARK(BM_ScrollingFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

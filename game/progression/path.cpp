@@ -162,7 +162,11 @@ void Path::PlaceBosses() {
     if (!(cur + minReach < z && z < cur + maxReach)) continue;
     BodyDataController* boss = PlaceBoss(k);
     if (boss == nullptr) continue;
-    if (z >= cur) {
+    // A boss stands a little ahead of its own point, so by depth alone the boss of the level
+    // just won would still count as ahead and stay a silhouette on every later visit: a boss
+    // whose level is won shows revealed.
+    const bool beaten = 4 * k + 2 <= level;
+    if (z >= cur && !beaten) {
       nextOpponent = &boss->gameObject();
     } else {
       boss->DefaultMaterial();

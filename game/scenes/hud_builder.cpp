@@ -25,23 +25,6 @@ namespace {
 const glm::vec4 kGold{1.0f, 0.84f, 0.0f, 1.0f};
 const glm::vec4 kNight{0.11f, 0.05f, 0.2f, 1.0f};
 
-// The coin: a gold disc inside a deeper gold rim, a bright "$" stamped on it.
-engine::SpriteRef CoinSprite() {
-  FaceStyle style;
-  style.pixels = {128, 128};
-  style.color = kGold;
-  style.rimColor = {0.85f, 0.5f, 0.0f, 1.0f};
-  style.rim = 12.0f;
-  style.highlight = 0.45f;
-  style.shade = 0.15f;
-  engine::SpriteCaption mark;
-  mark.text = "$";
-  mark.color = {1.0f, 0.97f, 0.7f, 1.0f};
-  mark.outlineColor = {0.7f, 0.38f, 0.0f, 1.0f};
-  mark.outlineWidth = 8.0f;
-  return FaceSprite("Coin", style, mark);
-}
-
 // A sprite record by name; the art registers a picture under the same name.
 engine::SpriteRef Sprite(const std::string& name, glm::vec2 size) {
   engine::Sprite s;
@@ -153,6 +136,23 @@ engine::AnimationCurve MarkerEase() {
 }
 
 }  // namespace
+
+// The coin: a gold disc inside a deeper gold rim, a bright "$" stamped on it.
+engine::SpriteRef CoinSprite() {
+  FaceStyle style;
+  style.pixels = {128, 128};
+  style.color = kGold;
+  style.rimColor = {0.85f, 0.5f, 0.0f, 1.0f};
+  style.rim = 12.0f;
+  style.highlight = 0.45f;
+  style.shade = 0.15f;
+  engine::SpriteCaption mark;
+  mark.text = "$";
+  mark.color = {1.0f, 0.97f, 0.7f, 1.0f};
+  mark.outlineColor = {0.7f, 0.38f, 0.0f, 1.0f};
+  mark.outlineWidth = 8.0f;
+  return FaceSprite("Coin", style, mark);
+}
 
 CanvasController* AddHeadsUpDisplay() {
   engine::GameObject* canvas = AddCanvas("HUD", 10);

@@ -18,6 +18,8 @@ namespace game::scenes {
 // The runner's pick-up bar, clear of the fighters' health and fever bars, with its two markers;
 // returns the bar's frame (the game controller hides it on boss levels).
 engine::GameObject* AddPickUpBar(CanvasController& hud);
+// The coin the displays show: a gold disc stamped with a bright "$", painted once.
+engine::SpriteRef CoinSprite();
 // A round badge of `color` with a white rim and a soft halo, painted once under `name`.
 engine::SpriteRef BadgeSprite(const std::string& name, glm::vec4 color);
 // The end-of-level reward keeper (data/coins.json) and the pool of coins that fly to the

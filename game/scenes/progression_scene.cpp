@@ -19,6 +19,7 @@
 #include "game/progression/path.h"
 #include "game/progression/progression_player.h"
 #include "game/scenes/book_build.h"
+#include "game/scenes/hud_builder.h"
 #include "game/scenes/progression_build.h"
 #include "game/scenes/scenes.h"
 #include "game/scenes/ui_build.h"
@@ -26,19 +27,29 @@
 namespace game::scenes {
 namespace {
 
-// The collection book's wallet: the saved balance, spent on upgrades.
+// The map's coin counter, top left where neither the map's buttons nor the open book's title
+// and close control stand. It is also the book's wallet, on a canvas above the book, so the
+// balance the player sees on the map and in the book is one label.
 CoinData* AddWallet() {
-  engine::GameObject* canvas = AddCanvas("Book", 20);
+  engine::GameObject* canvas = AddCanvas("Wallet", 35);
   canvas->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight = 1.0f;
-  engine::GameObject* wallet = AddElement(*canvas, "Wallet", {1, 1}, {220, 80}, {-130, -60});
-  engine::Text* label = AddText(*AddStretched(*wallet, "WalletLabel"), "0", 48);
+  engine::GameObject* wallet = AddElement(*canvas, "Wallet", {0, 1}, {220, 76}, {135, -60});
+  AddImage(*wallet, {0.1f, 0.05f, 0.2f, 0.55f})->raycastTarget = false;
+  engine::GameObject* icon = AddElement(*wallet, "WalletCoin", {0, 0.5f}, {60, 60}, {36, 0});
+  engine::Image* coin = AddImage(*icon, glm::vec4(1.0f));
+  coin->sprite = CoinSprite();
+  coin->raycastTarget = false;
+  engine::Text* label =
+      AddText(*AddElement(*wallet, "WalletLabel", {0.5f, 0.5f}, {140, 76}, {30, 0}), "0", 44);
+  label->outlineColor = {0.1f, 0.05f, 0.2f, 1.0f};
+  label->outlineWidth = 3.0f;
   auto* data = wallet->AddComponent<CoinData>();
   data->_coin = label;
   return data;
 }
 
 // A bright day: a soft sky, a warm sun from behind the camera's left shoulder.
-void AddDaylight() {
+engine::Light* AddDaylight() {
   auto sky = std::make_shared<engine::Material>("Sky", "MapSky");
   sky->SetColor("_TopColor", {0.45f, 0.75f, 1.0f, 1.0f});
   sky->SetColor("_BottomColor", {0.85f, 0.95f, 1.0f, 1.0f});
@@ -47,7 +58,8 @@ void AddDaylight() {
   sun->transform().SetEulerAngles({55.0f, 30.0f, 0.0f});
   auto* light = sun->AddComponent<engine::Light>();
   light->color = {1.0f, 0.97f, 0.9f, 1.0f};
-  light->intensity = 1.05f;
+  light->intensity = 0.9f;  // the book dims it to 0.75 while open and gives back 0.9
+  return light;
 }
 
 // The camera looks down the path at an angle, so the token stands in the lower part of the
@@ -188,11 +200,11 @@ std::vector<glm::vec2> MapPathPoints() {
 }
 
 void BuildProgression(engine::Scene&, GameAssets& assets) {
-  AddDaylight();
+  engine::Light* sun = AddDaylight();
   AddMapCamera();
   const MapTemplates templates = BuildTemplates();
   const MapUi ui = BuildMapUi();
-  AddWallet();
+  CoinData* wallet = AddWallet();
   // The next-level step closes the transition; its end opens the laboratory.
   CutOut* transition = AddTransition();
   transition->onComplete.AddListener(transition, &CutOut::ToMain);
@@ -201,7 +213,13 @@ void BuildProgression(engine::Scene&, GameAssets& assets) {
   // The scroller starts before the token, which then puts the camera's lower edge on its point.
   ParallaxBackground* scroller = AddScroller(ui);
   ProgressionPlayer* token = AddToken(transition, ui);
-  BindMapUi(ui, *scroller, *token, AddCollectionBook(assets, ui.mapInput));
+  // The book spends from the map's wallet, dims the sun while open and takes over the hint that
+  // points at its button.
+  BookLinks book;
+  book.wallet = wallet;
+  book.tapTutorial = ui.tapIntro;
+  book.light = sun;
+  BindMapUi(ui, *scroller, *token, AddCollectionBook(assets, ui.mapInput, book));
 }
 
 }  // namespace game::scenes

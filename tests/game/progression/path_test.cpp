@@ -135,6 +135,19 @@ TEST_F(MapFixture, ABossJustBehindTheCurrentPointShowsRevealed) {
   EXPECT_TRUE(Silhouetted(*ahead));
 }
 
+TEST_F(MapFixture, TheBossOfTheLevelJustWonShowsRevealedOnEveryLaterVisit) {
+  // Level index 2 won: its boss stands a little ahead of point 2, where the map opens; on the
+  // revisit no walk reveals it, yet it was beaten.
+  Open(3, 2);
+  game::BodyDataController* beaten = path().BossAt(2);
+  ASSERT_NE(beaten, nullptr);
+  EXPECT_FALSE(Silhouetted(*beaten));
+  EXPECT_NE(path().nextOpponent.Get(), &beaten->gameObject()) << "nobody faces a beaten boss";
+  game::BodyDataController* ahead = path().BossAt(6);
+  ASSERT_NE(ahead, nullptr);
+  EXPECT_TRUE(Silhouetted(*ahead));
+}
+
 TEST_F(MapFixture, EachBossIsPlacedOnceAndAPlacementByIndexIsNoNextOpponent) {
   Open(2, 0);
   engine::GameObject* next = path().nextOpponent.Get();
