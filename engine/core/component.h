@@ -12,8 +12,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <new>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 
