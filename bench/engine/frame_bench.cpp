@@ -23,9 +23,9 @@ void BM_FrameWithUpdatingComponents(benchmark::State& state) {
   for (int i = 0; i < count; ++i) world.CreateObject("spinner")->AddComponent<Spinner>();
   world.Step();  // pending starts
   for (auto _ : state) world.Step();
-  state.counters["ns_per_component"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * count,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_component"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameWithUpdatingComponents)
     ->Arg(1000)

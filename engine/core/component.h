@@ -10,8 +10,10 @@
 //   OnDestroy  once, at destruction, if Awake ran
 // A disabled component gets no engine callbacks; direct calls and events still reach it.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 
@@ -65,6 +67,14 @@ class Component : public Object {
   // reference remap is active.
   [[nodiscard]] virtual std::unique_ptr<Component> NewBlank() const = 0;
   virtual void CopyDesignFrom(const Component& source);
+
+  // Components come from a pool of their own (component.cpp): made one after another they sit
+  // side by side, so the frame's update passes read them in runs instead of one scattered
+  // cache line each. Over-aligned classes go to the ordinary heap.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
+  static void* operator new(std::size_t size, std::align_val_t align);
+  static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept;
 
   // Which per-frame callbacks this class overrides (set by Behaviour<T>; all by default).
   enum Callback : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };

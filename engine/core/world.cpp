@@ -15,7 +15,7 @@ constexpr size_t kListLookAhead = 32;
 constexpr size_t kPrefetchFrom = 4096;
 
 World* g_current = nullptr;
-}
+}  // namespace
 
 World::World() : previous_(g_current) {
   g_current = this;
