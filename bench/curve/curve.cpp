@@ -103,7 +103,8 @@ int main(int argc, char** argv) {
               static_cast<unsigned long long>(options.seed), frame, levelsWon);
   std::printf("%-9s %7s %6s %9s %12s\n", "levels", "duels", "won", "win rate", "health left");
   for (const auto& [first, b] : bands) {
-    const std::string range = std::to_string(first) + "-" + std::to_string(first + options.band - 1);
+    const std::string range =
+        std::to_string(first) + "-" + std::to_string(first + options.band - 1);
     const double rate = b.fights > 0 ? 100.0 * b.wins / b.fights : 0.0;
     const double left = b.wins > 0 ? 100.0 * b.healthLeftOnWins / b.wins : 0.0;
     std::printf("%-9s %7d %6d %8.0f%% %11.0f%%\n", range.c_str(), b.fights, b.wins, rate, left);

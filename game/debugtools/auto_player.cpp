@@ -81,14 +81,13 @@ constexpr std::array<const char*, 3> kNextLevelButtons{"NextLevel", "NextLevelBu
   return !vial.IsLocked() && vial.IsPurchased() && !vial.IsSelected();
 }
 
-
 // What `animal`'s part adds to the star row of `part`; 0 without a frame or a record.
 [[nodiscard]] float PartValueOf(MutatedParts animal, BodyType part) {
   const GameController* frame = GameController::Instance();
   if (frame == nullptr || !IsAnimal(animal) || !IsBodyType(part)) return 0.0f;
-  const BodyPartsData* record =
-      frame->_MutationsData[static_cast<size_t>(Index(animal))]._Parts[static_cast<size_t>(Index(part))]
-          .Get();
+  const BodyPartsData* record = frame->_MutationsData[static_cast<size_t>(Index(animal))]
+                                    ._Parts[static_cast<size_t>(Index(part))]
+                                    .Get();
   return record != nullptr ? Player::PartValue(record->bodyType) : 0.0f;
 }
 

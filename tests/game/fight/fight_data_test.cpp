@@ -52,7 +52,8 @@ TEST(EnemyTablesFileTest, TheCurveRisesSteadilyIntoTheSlopePastTheTableWithBosse
     if (!game::GameController::IsBonusLevel(level)) ordinary.push_back(level);
   const auto rise = [&](size_t k, auto field) {
     const int a = ordinary[k - 1], b = ordinary[k];
-    return static_cast<double>(field(rows[static_cast<size_t>(b)]) - field(rows[static_cast<size_t>(a)])) /
+    return static_cast<double>(field(rows[static_cast<size_t>(b)]) -
+                               field(rows[static_cast<size_t>(a)])) /
            (b - a);
   };
   const auto health = [](const game::EnemyData& r) { return r.health; };
