@@ -86,9 +86,9 @@ constexpr const char* kNextLevelButton = "NextLevel";
 [[nodiscard]] float PartValueOf(MutatedParts animal, BodyType part) {
   const GameController* frame = GameController::Instance();
   if (frame == nullptr || !IsAnimal(animal) || !IsBodyType(part)) return 0.0f;
-  const BodyPartsData* record =
-      frame->_MutationsData[static_cast<size_t>(Index(animal))]._Parts[static_cast<size_t>(Index(part))]
-          .Get();
+  const BodyPartsData* record = frame->_MutationsData[static_cast<size_t>(Index(animal))]
+                                    ._Parts[static_cast<size_t>(Index(part))]
+                                    .Get();
   return record != nullptr ? Player::PartValue(record->bodyType) : 0.0f;
 }
 

@@ -457,7 +457,8 @@ engine::SkinnedMeshRenderer* Character::SharkPartRenderer(const BodyDataControll
   // No shark part shows (a move started from elsewhere): the shark's head, as drawn.
   const auto shark = registry.find(MutatedParts::SHARK);
   if (shark == registry.end()) return nullptr;
-  const engine::GameObject* head = shark->second._parts[static_cast<size_t>(Index(BodyType::HEAD))].Get();
+  const engine::GameObject* head =
+      shark->second._parts[static_cast<size_t>(Index(BodyType::HEAD))].Get();
   return head != nullptr ? head->GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
 }
 

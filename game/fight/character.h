@@ -201,7 +201,8 @@ class Character : public engine::Behaviour<Character>,
  private:
   // The renderer of the shark-kind part the body shows on its head or arms; else the shark's
   // head; null when the body has no shark.
-  [[nodiscard]] static engine::SkinnedMeshRenderer* SharkPartRenderer(const BodyDataController& body);
+  [[nodiscard]] static engine::SkinnedMeshRenderer* SharkPartRenderer(
+      const BodyDataController& body);
   friend struct CharacterAccess;  // the tests' way to the object switches below
 
   // Deactivate or activate every listed object; a destroyed one is skipped.

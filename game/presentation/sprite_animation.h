@@ -1,7 +1,7 @@
 #pragma once
 // A flip-book of sprites on an image, one sprite per frame time. Each enabling starts its one
-// run, and Play starts it when none is under way. A non-looping book that reached its end stays on the last sprite
-// until the next Play, which plays it again from the start.
+// run, and Play starts it when none is under way. A non-looping book that reached its end stays on
+// the last sprite until the next Play, which plays it again from the start.
 
 #include <vector>
 

@@ -121,7 +121,9 @@ TEST_F(AutoPlayerTest, WithPotionsToSpareItReplacesAMutatedPartWithABetterOne) {
   ASSERT_NE(arms, nullptr);
   // The first two went on from the weaker pair the shelf shows first (BUNNY, ZEBRA); one of them
   // gave way to a stronger animal (KITTY's or BEAR's part is worth more on the body or arms).
-  const auto strong = [](MutatedParts m) { return m == MutatedParts::KITTY || m == MutatedParts::BEAR; };
+  const auto strong = [](MutatedParts m) {
+    return m == MutatedParts::KITTY || m == MutatedParts::BEAR;
+  };
   EXPECT_TRUE(strong(body->bodyType.animal) || strong(arms->bodyType.animal))
       << ToString(body->bodyType.animal) << " " << ToString(arms->bodyType.animal);
 }

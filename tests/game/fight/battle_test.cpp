@@ -526,8 +526,11 @@ TEST_F(BattleTest, TheBiteOpensThePartThatIsTheShark) {
     Finishers(player).clear();
     PlayerFinishes();
     const auto weight = [&](BodyType part) {
-      const GameObject* o =
-          player->bodyDataController()->mutatedData().at(M::SHARK)._parts[static_cast<size_t>(part)].Get();
+      const GameObject* o = player->bodyDataController()
+                                ->mutatedData()
+                                .at(M::SHARK)
+                                ._parts[static_cast<size_t>(part)]
+                                .Get();
       return o->GetComponent<engine::SkinnedMeshRenderer>()->GetBlendShapeWeight(0);
     };
     const float otherBefore = weight(other);

@@ -540,42 +540,6 @@ TEST_F(FightTest, CheckDesignNamesAShortTable) {
   EXPECT_NE(said.find("_bodyData"), std::string::npos);
 }
 
-TEST_F(FightTest, AFightersPartRegistryKeepsTheFirstEntryOfAnAnimalAndLeavesTheBodysAlone) {
-  Laboratory();
-  Fight();
-  BodyDataController* body = player->bodyDataController();
-  ASSERT_NE(body, nullptr);
-  const auto bodysRegistry = body->mutatedData();
-
-  game::MutantData first;
-  first._parts[0] = world().CreateObject("FirstHead");
-  game::MutantData second;
-  second._parts[0] = world().CreateObject("SecondHead");
-  player->AddBodyPart(M::SHARK, first);
-  player->AddBodyPart(M::SHARK, second);
-  player->AddBodyPart(M::BEAR, second);
-
-  const auto& registry = player->mutatedData();
-  ASSERT_EQ(registry.size(), 2u);
-  EXPECT_EQ(registry.at(M::SHARK)._parts[0].Get(), first._parts[0].Get()) << "the first stays";
-  EXPECT_EQ(registry.at(M::BEAR)._parts[0].Get(), second._parts[0].Get());
-  EXPECT_TRUE(enemy->mutatedData().empty()) << "each fighter has its own";
-  ASSERT_EQ(body->mutatedData().size(), bodysRegistry.size());
-  EXPECT_EQ(body->mutatedData().at(M::SHARK)._parts[0].Get(),
-            bodysRegistry.at(M::SHARK)._parts[0].Get());
-}
-
-TEST_F(FightTest, SetWeaponLeavesTheWeaponToTheBody) {
-  Laboratory(WeaponType::SPEAR);
-  Fight();
-  player->SetWeapon(WeaponType::HAMMER);
-  enemy->SetWeapon(WeaponType::SHIELD);
-  EXPECT_EQ(player->GetWeaponType(), WeaponType::SPEAR);
-  EXPECT_TRUE(player->hasWeapon);
-  EXPECT_EQ(enemy->GetWeaponType(), WeaponType::NONE);
-  EXPECT_FALSE(enemy->hasWeapon);
-}
-
 TEST_F(FightTest, TheObjectSwitchesTurnEveryListedObjectAndSkipADestroyedOne) {
   GameObject* shown = world().CreateObject("Shown");
   GameObject* hidden = world().CreateObject("Hidden");

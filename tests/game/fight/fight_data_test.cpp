@@ -40,6 +40,43 @@ TEST(EnemyTablesFileTest, HoldsARowForEveryMapLevelAndNineStarRows) {
   }
 }
 
+// The curve rises steadily: each ordinary level adds at least what the one before added (give
+// or take rounding), and by the table's end the rise meets what every level past it adds, so
+// the map flows into the levels beyond it without a jump. Boss rows are a clear step up.
+TEST(EnemyTablesFileTest, TheCurveRisesSteadilyIntoTheSlopePastTheTableWithBossesAStepUp) {
+  const game::EnemyTables tables = game::LoadEnemyTables(DataFile("enemies.json"));
+  const std::vector<game::EnemyData>& rows = tables.enemyData;
+  ASSERT_EQ(rows.size(), 52u);
+  std::vector<int> ordinary;
+  for (int level = 0; level < 52; ++level)
+    if (!game::GameController::IsBonusLevel(level)) ordinary.push_back(level);
+  const auto rise = [&](size_t k, auto field) {
+    const int a = ordinary[k - 1], b = ordinary[k];
+    return static_cast<double>(field(rows[static_cast<size_t>(b)]) -
+                               field(rows[static_cast<size_t>(a)])) /
+           (b - a);
+  };
+  const auto health = [](const game::EnemyData& r) { return r.health; };
+  const auto hit = [](const game::EnemyData& r) { return r.maxDamage; };
+  for (size_t k = 2; k < ordinary.size(); ++k) {
+    EXPECT_GE(rise(k, health), rise(k - 1, health) - 1.0) << ordinary[k];
+    EXPECT_GE(rise(k, health), 1.0) << ordinary[k];
+  }
+  const size_t last = ordinary.size() - 1;
+  EXPECT_NEAR(rise(last, health), game::kExtraHealthPerLevel, 1.5);
+  EXPECT_NEAR((rise(last, hit) + rise(last - 1, hit)) / 2.0, game::kExtraDamagePerLevel, 0.5);
+  EXPECT_LT(rise(1, health), game::kExtraHealthPerLevel / 2.0) << "the first levels stay gentle";
+  for (int level = 2; level < 51; level += 4) {
+    ASSERT_TRUE(game::GameController::IsBonusLevel(level));
+    const auto& boss = rows[static_cast<size_t>(level)];
+    for (const int n : {level - 1, level + 1}) {
+      const auto& near = rows[static_cast<size_t>(n)];
+      EXPECT_GE(boss.health, near.health * 1.15) << level;
+      EXPECT_GT(boss.maxDamage, near.maxDamage) << level;
+    }
+  }
+}
+
 TEST(EnemyTablesFileTest, OpponentsGetHarderWithTheLevel) {
   const game::EnemyTables tables = game::LoadEnemyTables(DataFile("enemies.json"));
   ASSERT_EQ(tables.enemyData.size(), 52u);

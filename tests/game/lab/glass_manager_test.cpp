@@ -226,7 +226,8 @@ TEST(GlassManagerTest, ARewardedVideoUnlocksTheVialThatAskedForIt) {
 }
 
 TEST(GlassManagerTest, AClosedOrFailedPotionVideoClearsItsMarkSoNoOtherVideoPaysForIt) {
-  for (const engine::AdOutcome outcome : {engine::AdOutcome::Failed, engine::AdOutcome::ClosedEarly}) {
+  for (const engine::AdOutcome outcome :
+       {engine::AdOutcome::Failed, engine::AdOutcome::ClosedEarly}) {
     Shelf s(3, 0, {0, 0, 300, 300, 300});
     const int number = game::Index(s.Vial(2).GetMutation());
     s.lab.ads().ScriptRewarded({true, outcome});

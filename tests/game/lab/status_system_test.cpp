@@ -412,7 +412,8 @@ TEST(StatusSystemTest, ElsewhereTheWeaponComesWithItsRewardedVideo) {
 }
 
 TEST(StatusSystemTest, AClosedOrFailedWeaponVideoGivesThePressBackAndNoOtherVideoPaysIt) {
-  for (const engine::AdOutcome outcome : {engine::AdOutcome::Failed, engine::AdOutcome::ClosedEarly}) {
+  for (const engine::AdOutcome outcome :
+       {engine::AdOutcome::Failed, engine::AdOutcome::ClosedEarly}) {
     Panel p(5);
     engine::Image* image =
         game::scenes::BuildWeaponOffer().button->gameObject().GetComponent<engine::Image>();

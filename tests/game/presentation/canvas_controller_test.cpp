@@ -119,9 +119,9 @@ TEST_F(CanvasControllerTest, SaveCoinKeepsTheSavedBalanceWhenTheCounterSaysNothi
   };
   CanvasController& display = Open(6);
   engine::Text* counter = display.coin.Get();
-  for (const Case c : {Case{"no label", false, ""}, Case{"empty", true, ""},
-                       Case{"words", true, "coins"}, Case{"trailing text", true, "12abc"},
-                       Case{"negative", true, "-5"}}) {
+  for (const Case c :
+       {Case{"no label", false, ""}, Case{"empty", true, ""}, Case{"words", true, "coins"},
+        Case{"trailing text", true, "12abc"}, Case{"negative", true, "-5"}}) {
     h.save().SetInt("coin", 750);
     display.coin = c.label ? counter : nullptr;
     counter->text = c.text;
