@@ -15,8 +15,10 @@
 #include "engine/ui/ui_query.h"
 #include "game/body/body_data_controller.h"
 #include "game/body/body_records.h"
+#include "game/debugtools/course_aim.h"
 #include "game/debugtools/syringe_aim.h"
 #include "game/fight/battle.h"
+#include "game/fight/input_controller.h"
 #include "game/frame/game_controller.h"
 #include "game/frame/saved_values.h"
 #include "game/lab/glass_manager.h"
@@ -77,7 +79,6 @@ constexpr std::array<const char*, 3> kNextLevelButtons{"NextLevel", "NextLevelBu
 [[nodiscard]] bool CanTake(const Poison& vial) {
   return !vial.IsLocked() && vial.IsPurchased() && !vial.IsSelected();
 }
-
 
 [[nodiscard]] int PartsInRecord() {
   const Player* mutant = Player::Instance();
@@ -153,6 +154,7 @@ void AutoPlayer::OnSceneEntered(const std::string& scene) {
   partTries_ = 0;
   blows_ = 0;
   tappedPhase_ = false;
+  steering_ = false;
   wonFight_ = false;
   countedResult_ = false;
   fightLevel_ = -1;
@@ -369,6 +371,7 @@ void AutoPlayer::StepFight() {
     if (retry && Tap("TapToStart")) lastPress_ = stepSeconds_;
     return;
   }
+  if (SteerTheRun()) return;
   const engine::GameObject* phase = battle != nullptr ? battle->_TapTap.Get() : nullptr;
   if (phase != nullptr && phase->activeInHierarchy()) {
     // One tap anywhere away from the buttons lets the finishing move play.
@@ -380,6 +383,27 @@ void AutoPlayer::StepFight() {
   if (stepSeconds_ - lastPress_ < kBlowSeconds) return;
   ++blows_;
   if (Tap(blows_ % 3 == 0 ? "Controls/Kick" : "Controls/Punch")) lastPress_ = stepSeconds_;
+}
+
+// The runner course: one finger held on the steering pad, pushed toward the next good pick-up
+// and around the bad ones; it lets go when the run ends. Whether the run is still on.
+bool AutoPlayer::SteerTheRun() {
+  const InputController* steering = RunningCourse();
+  if (steering == nullptr) {
+    if (steering_) Finger().ScriptRelease(finger_);
+    steering_ = false;
+    return false;
+  }
+  const float push = CoursePush(*steering, CourseAimLane(*steering));
+  const glm::vec2 at = CourseFinger(ScreenSize(), push);
+  if (steering_) {
+    Finger().ScriptHold(at, 1);
+  } else {
+    Finger().ScriptDrag({CourseFingerPress(ScreenSize()), at}, 1, false);
+    steering_ = true;
+  }
+  finger_ = at;
+  return true;
 }
 
 // The map's win screen saves the next level; where the fight leads back without one, the

@@ -87,6 +87,7 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
   void GiveUpAfter(float seconds);
   void LeaveStuckScene();
   void SaveTheWin();
+  bool SteerTheRun();
   [[nodiscard]] bool NextPart(BodyType& part) const;
   bool TapOffer(const GlassManager& shelf);
   [[nodiscard]] bool Tap(const char* uiName);
@@ -104,6 +105,7 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
   int blows_ = 0;
   int fightLevel_ = -1;  // level index of the fight scene being played
   bool tappedPhase_ = false;
+  bool steering_ = false;  // the finger is down on the course's steering pad
   bool wonFight_ = false;
   bool countedResult_ = false;
 };
