@@ -18,6 +18,7 @@
 #include "game/art/sounds.h"
 #include "game/fight/fight_data.h"
 #include "game/fight/weapon_system.h"
+#include "game/scenes/lab_ui_build.h"
 #include "game/scenes/ui_build.h"
 
 namespace game::scenes {
@@ -25,9 +26,10 @@ namespace {
 
 // Spawn points stand this far apart along a track: one segment and a breath between.
 constexpr float kSpawnSpacing = 22.0f;
-// The run camera rides behind and above the fighter, looking a little ahead of it.
-constexpr glm::vec3 kRunShotOffset{0.0f, 5.5f, -8.5f};
-constexpr glm::vec3 kRunLookOffset{0.0f, 1.2f, 0.0f};
+// The run camera rides behind and above the fighter, far enough back that a fighter grown to
+// the third size level still leaves the track ahead in view.
+constexpr glm::vec3 kRunShotOffset{0.0f, 8.0f, -11.5f};
+constexpr glm::vec3 kRunLookOffset{0.0f, 1.5f, 0.0f};
 constexpr int kRunShotPriority = 30;
 // How long the fighter takes from the end of its lane onto the duel spot.
 constexpr float kStepOntoSpotSeconds = 0.3f;
@@ -78,7 +80,8 @@ engine::GameObject* StarIcon(CanvasController& hud, const std::string& name, glm
                              float size) {
   engine::GameObject* star = AddElement(hud.gameObject(), name, {0.5f, 1}, {size, size}, at);
   engine::Image* image = AddImage(*star, {1.0f, 0.85f, 0.2f, 1.0f});
-  image->sprite = hud.fullStar;
+  image->sprite = LabSprite("StarFull");
+  image->color = glm::vec4(1.0f);
   image->raycastTarget = false;
   star->SetActive(false);
   return star;
@@ -103,8 +106,9 @@ void DressFighter(Character& player, const CourseDesign& design, CanvasControlle
     sound.clip = art::SoundClip(name);
     player.sounds.push_back(sound);
   }
-  player.medStar = StarIcon(hud, "MedStar", {150, -300}, 56);
-  player.bigStar = StarIcon(hud, "BigStar", {210, -296}, 72);
+  // Beside the pick-up bar's right end: a star for the second level, a bigger one for the third.
+  player.medStar = StarIcon(hud, "MedStar", {260, -300}, 56);
+  player.bigStar = StarIcon(hud, "BigStar", {318, -296}, 72);
 
   engine::ParticleSystem* cheer = Effect(object, "FinishFx", {1.0f, 0.9f, 0.4f, 1.0f}, 30);
   using engine::HapticPreset;
@@ -175,7 +179,18 @@ void BindRun(const CourseScene& c, const CourseHooks& hooks) {
   const engine::Ref<engine::GameObject> seat(
       player.transform().childCount() > 0 ? &player.transform().GetChild(0).gameObject() : nullptr);
 
+  // Only what the run hid comes back: a debug request may have hidden the rest for good.
+  auto hidden = std::make_shared<std::vector<engine::Ref<engine::GameObject>>>();
+  std::vector<engine::Ref<engine::GameObject>> duelInterface;
+  for (engine::GameObject* object : hooks.duelInterface) duelInterface.emplace_back(object);
+  const engine::Ref<engine::Component> chooser(hooks.opponentChooser);
   hooks.level._start.AddListener([=] {
+    if (engine::Component* moves = chooser.Get()) moves->SetEnabled(false);
+    for (const engine::Ref<engine::GameObject>& ref : duelInterface)
+      if (engine::GameObject* o = ref.Get(); o != nullptr && o->activeSelf()) {
+        o->SetActive(false);
+        hidden->push_back(ref);
+      }
     if (Character* f = fighter.Get()) f->Run();
     if (engine::PathFollower* r = runner.Get()) r->Follow();
     if (engine::PathFollower* r = camera.Get()) r->Follow();
@@ -194,6 +209,10 @@ void BindRun(const CourseScene& c, const CourseHooks& hooks) {
   const engine::Ref<GameController> frame(&hooks.controller);
   const std::function<void()> openDuel = hooks.openDuel;
   c.runner->onEnd.AddListener([=] {
+    for (const engine::Ref<engine::GameObject>& ref : *hidden)
+      if (engine::GameObject* o = ref.Get()) o->SetActive(true);
+    hidden->clear();
+    if (engine::Component* moves = chooser.Get()) moves->SetEnabled(true);
     if (engine::GameObject* p = pad.Get()) p->SetActive(false);
     if (engine::GameObject* s = shot.Get()) s->SetActive(false);
     if (engine::PathFollower* r = camera.Get()) r->Stop();

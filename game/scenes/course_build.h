@@ -5,15 +5,17 @@
 // pieces (sensor, pick-up effects, sounds, star icons, end-of-run feedback, weapons' bonus),
 // and the run's bindings:
 //   LevelManagement._start  -> the fighter's run clip, both riders ride, the run camera and
-//                              the steering pad come on
+//                              the steering pad come on, the duel's interface goes
 //   LevelManagement._Tutorial -> the riders and the run camera go off (the fighter goes to the
 //                              duel spot under the duel camera)
 //   the fighter's rider's end -> the pad and the run camera go (the duel camera takes over),
+//                              the duel's interface is back,
 //                              the fighter steps onto the duel spot, the taunt (which stores
 //                              the run's coins), the size level's feedback, the frame's
 //                              runner-complete step, then `openDuel`.
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/spline/path_follower.h"
@@ -34,6 +36,12 @@ struct CourseHooks {
   CanvasController& hud;
   engine::GameObject& duelSpot;
   std::function<void()> openDuel;  // the versus banner that opens the duel
+  // The duel's interface (blow buttons, health bars, fever gauge): out of the way of the
+  // steering finger while the run is on, back when it ends.
+  std::vector<engine::GameObject*> duelInterface;
+  // The opponent's move chooser: the play state the laboratory left is already PLAYING, and an
+  // opponent swinging at a fighter far down the track would only pop "DODGE!" over the run.
+  engine::Component* opponentChooser = nullptr;
 };
 
 struct CourseScene {

@@ -386,7 +386,12 @@ void BuildFightScene(GameAssets& assets, FightDesign design) {
   ui.startButton->onClick.AddListener(controller, &GameController::StartGame);
 
   controller->bar = AddPickUpBar(*hud);
-  BuildCourse(std::move(design.course), {*level, *controller, *player, *hud, *spot, OpenDuel(ui)});
+  BuildCourse(std::move(design.course),
+              {*level, *controller, *player, *hud, *spot, OpenDuel(ui),
+               {ui.controls, ui.player.healthFill->gameObject().parentObject(),
+                ui.enemy.healthFill->gameObject().parentObject(),
+                ui.fever->gameObject().parentObject()},
+               enemy->_fight.Get()});
   AddCoinRewards(*hud);
   AddCoinRotator();
   // After a win (the win screen's, or a tournament win's own) the transition leads back.
