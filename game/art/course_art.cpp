@@ -29,6 +29,7 @@ namespace game::art {
 namespace {
 
 constexpr int kCourseLayer = 11;
+constexpr int kRunnerLayer = 12;
 constexpr float kDuelAreaEnd = 9.0f;  // the road runs on through the duel area to here (x)
 constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 
@@ -490,16 +491,27 @@ std::vector<engine::Ref<engine::GameObject>> BuildSet(engine::GameObject& holder
   return set;
 }
 
+void DefineCourseLayers() {
+  if (engine::LayerMask::NameToLayer("Course") < 0)
+    engine::LayerMask::Define(kCourseLayer, "Course");
+  if (engine::LayerMask::NameToLayer("Runner") < 0)
+    engine::LayerMask::Define(kRunnerLayer, "Runner");
+  for (int other = 0; other < engine::LayerMask::kLayerCount; ++other) {
+    engine::Physics::IgnoreLayerCollision(kCourseLayer, other, other != kRunnerLayer);
+    engine::Physics::IgnoreLayerCollision(kRunnerLayer, other, other != kCourseLayer);
+  }
+}
+
 }  // namespace
 
 int CourseLayer() {
-  if (engine::LayerMask::NameToLayer("Course") < 0)
-    engine::LayerMask::Define(kCourseLayer, "Course");
-  // The course's pieces meet only the runners' sensors, never the fighters' hurtboxes, limbs
-  // or the ground.
-  for (int other = 0; other < engine::LayerMask::kLayerCount; ++other)
-    if (other != kCourseLayer) engine::Physics::IgnoreLayerCollision(kCourseLayer, other);
+  DefineCourseLayers();
   return kCourseLayer;
+}
+
+int RunnerLayer() {
+  DefineCourseLayers();
+  return kRunnerLayer;
 }
 
 engine::Spline* BuildTrack(const CourseTrack& design, float spawnSpacing) {

@@ -22,8 +22,11 @@ namespace game::art {
 inline constexpr float kLaneHalfWidth = 2.4f;
 // Half the road's width: the lane plus room for the fighter's shoulders.
 inline constexpr float kRoadHalfWidth = 3.3f;
-// The physics layer of everything the runner meets (and of the runners' sensors).
+// The physics layer of everything the runners meet on the course, and the layer of the runners'
+// sensors (the fighter's and the run camera's). The two meet each other only: pieces never
+// test against pieces, nor the course against the fighters' hurtboxes, limbs or the ground.
 [[nodiscard]] int CourseLayer();
+[[nodiscard]] int RunnerLayer();
 
 struct CourseTemplates {
   std::vector<engine::Ref<engine::GameObject>> medium;

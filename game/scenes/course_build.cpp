@@ -90,7 +90,7 @@ engine::GameObject* StarIcon(CanvasController& hud, const std::string& name, glm
 void DressFighter(Character& player, const CourseDesign& design, CanvasController& hud) {
   engine::GameObject& object = player.gameObject();
   object.SetTag("Player");
-  object.SetLayer(art::CourseLayer());
+  object.SetLayer(art::RunnerLayer());
   auto* sensor = object.AddComponent<engine::SphereCollider>();
   sensor->isTrigger = true;
   sensor->center = {0.0f, 0.9f, 0.0f};
@@ -137,7 +137,7 @@ Riders AddRiders(Character& player, const CourseDesign& design) {
 
   engine::GameObject* rider = w.CreateObject("RunCameraRider");
   rider->SetTag("MainCamera");
-  rider->SetLayer(art::CourseLayer());
+  rider->SetLayer(art::RunnerLayer());
   auto* sensor = rider->AddComponent<engine::SphereCollider>();
   sensor->isTrigger = true;
   sensor->radius = 0.5f;
