@@ -192,8 +192,6 @@ class Character : public engine::Behaviour<Character>,
   void StopAudio();
   // A weapon's bonus: its arm damage and health stars on top of the body's.
   void AddDamage(const Weapon& weaponData);
-  // Whether the course's pick-up count can fill the bar; a message on stderr names it when not.
-  bool CheckCourseDesign() const;
 
   // ---- Design ----
   // The designer tables are whole: nine star rows, two bar colours and, for a fighter that

@@ -2,8 +2,6 @@
 // bar and the three size levels that grow the fighter and its stars for the duel, the
 // fighter's own sounds, and the weapons' bonus at set-up.
 
-#include <iostream>
-
 #include "engine/core/world.h"
 #include "engine/haptics/haptics.h"
 #include "engine/physics/box_collider.h"
@@ -169,13 +167,6 @@ void Character::LevelBasedDestination() {
   const engine::Ref<engine::FeedbackPlayer>& chosen =
       lastLevel <= 1 ? small : (lastLevel == 2 ? medium : big);
   if (engine::FeedbackPlayer* feedback = chosen.Get()) feedback->Play();
-}
-
-bool Character::CheckCourseDesign() const {
-  if (IsValidPickUpTotal(pickUpTotal)) return true;
-  std::cerr << gameObject().name() << ".Character.pickUpTotal: " << pickUpTotal
-            << " is not a whole number of at least 1\n";
-  return false;
 }
 
 // ---- Sounds ----------------------------------------------------------------------------------
