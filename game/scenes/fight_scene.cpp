@@ -386,12 +386,12 @@ void BuildFightScene(GameAssets& assets, FightDesign design) {
   ui.startButton->onClick.AddListener(controller, &GameController::StartGame);
 
   controller->bar = AddPickUpBar(*hud);
-  BuildCourse(std::move(design.course),
-              {*level, *controller, *player, *hud, *spot, OpenDuel(ui),
-               {ui.controls, ui.player.healthFill->gameObject().parentObject(),
-                ui.enemy.healthFill->gameObject().parentObject(),
-                ui.fever->gameObject().parentObject()},
-               enemy->_fight.Get()});
+  // The run: the duel's buttons and bars make way for the steering finger until it ends.
+  const std::vector<engine::GameObject*> duelInterface = {
+      ui.controls, ui.player.healthFill->gameObject().parentObject(),
+      ui.enemy.healthFill->gameObject().parentObject(), ui.fever->gameObject().parentObject()};
+  BuildCourse(std::move(design.course), {*level, *controller, *player, *hud, *spot, OpenDuel(ui),
+                                         duelInterface, enemy->_fight.Get()});
   AddCoinRewards(*hud);
   AddCoinRotator();
   // After a win (the win screen's, or a tournament win's own) the transition leads back.

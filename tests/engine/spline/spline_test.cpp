@@ -61,8 +61,8 @@ TEST_F(SplineTest, ACurvePassesThroughItsControlPointsAndIsLongerThanItsChords) 
 
 TEST_F(SplineTest, MovingTheTrackObjectMovesTheCurveInTheWorld) {
   engine::Spline& s = Make({{0, 0, 0}, {0, 0, 10}});
-  s.transform().SetPositionAndRotation(
-      {5, 1, 0}, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+  s.transform().SetPositionAndRotation({5, 1, 0},
+                                       glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
   ExpectNear(s.PointAt(0.0f), {5, 1, 0}, 1e-4f);
   ExpectNear(s.PointAt(10.0f), {15, 1, 0}, 0.05f);
   ExpectNear(s.DirectionAt(5.0f), {1, 0, 0}, 0.01f);

@@ -51,7 +51,8 @@ class CourseFighterTest : public FightTest {
   }
   [[nodiscard]] glm::vec2 Range(float stars) const {
     const auto row = game::StarPointRow(stars);
-    if (!row) return {static_cast<float>(game::kBaseDamageMin), static_cast<float>(game::kBaseDamageMax)};
+    if (!row)
+      return {static_cast<float>(game::kBaseDamageMin), static_cast<float>(game::kBaseDamageMax)};
     const game::StarPoint& p = starPoint[static_cast<size_t>(*row)];
     // The fighter keeps whole numbers of damage.
     return {std::trunc(p.damageMin), std::trunc(p.damageMax)};
@@ -82,9 +83,9 @@ TEST_F(CourseFighterTest, GoodPickUpsFillTheBarBySizeLevelsUpToItsCap) {
   };
   int taken = 0;
   // At the cap the bar's value is 15/14; the bar shows it full.
-  for (const Step s : {Step{1, 1.0f / 14.0f, 1, 1.5f}, Step{7, 0.5f, 2, 2.0f},
-                       Step{13, 13.0f / 14.0f, 2, 2.0f}, Step{14, 1.0f, 3, 2.5f},
-                       Step{15, 1.0f, 3, 2.5f}, Step{16, 1.0f, 3, 2.5f}}) {
+  for (const Step s :
+       {Step{1, 1.0f / 14.0f, 1, 1.5f}, Step{7, 0.5f, 2, 2.0f}, Step{13, 13.0f / 14.0f, 2, 2.0f},
+        Step{14, 1.0f, 3, 2.5f}, Step{15, 1.0f, 3, 2.5f}, Step{16, 1.0f, 3, 2.5f}}) {
     SCOPED_TRACE(s.total);
     PickUps(true, s.total - taken);
     taken = s.total;
@@ -146,8 +147,8 @@ TEST_F(CourseFighterTest, EachContactOnTheTrackDoesItsOwnThing) {
   struct Case {
     const char* tag;
     std::optional<ItemType> type;
-    int index;            // the counter after it
-    bool stays;           // the piece is still active at once
+    int index;   // the counter after it
+    bool stays;  // the piece is still active at once
     engine::HapticPreset felt;
   };
   const Case cases[] = {

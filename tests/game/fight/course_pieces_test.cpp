@@ -67,7 +67,8 @@ TEST_F(CoursePiecesTest, ACameraBoxFiresOnceAndItsCopyFiresItsOwnArch) {
   GameObject* copy = world().Instantiate(*segment, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
   copy->SetActive(true);
   GameObject* copiedArch = &copy->transform().GetChild(0).gameObject();
-  auto* copiedTrigger = copy->transform().GetChild(1).gameObject().GetComponent<game::InstantiateTrigger>();
+  auto* copiedTrigger =
+      copy->transform().GetChild(1).gameObject().GetComponent<game::InstantiateTrigger>();
   ASSERT_NE(copiedTrigger, nullptr);
 
   copiedTrigger->OnTriggerEnter(Toucher("Player"));
@@ -77,7 +78,8 @@ TEST_F(CoursePiecesTest, ACameraBoxFiresOnceAndItsCopyFiresItsOwnArch) {
   EXPECT_TRUE(arch->activeSelf()) << "not the template's";
   copiedTrigger->OnTriggerEnter(Toucher("MainCamera"));
   EXPECT_FALSE(copiedArch->activeSelf()) << "a second contact raises nothing";
-  EXPECT_FALSE(copy->transform().GetChild(1).gameObject().GetComponent<engine::BoxCollider>()->enabled());
+  EXPECT_FALSE(
+      copy->transform().GetChild(1).gameObject().GetComponent<engine::BoxCollider>()->enabled());
 }
 
 TEST_F(CoursePiecesTest, OnlyCoinsSpinWithTheRotator) {

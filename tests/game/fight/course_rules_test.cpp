@@ -18,10 +18,11 @@ TEST(CourseRulesTest, TheLevelChoosesTheSegmentSet) {
     int level;
     SpawnSize size;
   };
-  for (const Case c : {Case{2, SpawnSize::Coin}, Case{6, SpawnSize::Coin}, Case{10, SpawnSize::Coin},
-                       Case{14, SpawnSize::Coin}, Case{18, SpawnSize::Coin}, Case{50, SpawnSize::Coin},
-                       Case{9, SpawnSize::Medium}, Case{0, SpawnSize::Large}, Case{11, SpawnSize::Large},
-                       Case{13, SpawnSize::Large}, Case{47, SpawnSize::Large}}) {
+  for (const Case c :
+       {Case{2, SpawnSize::Coin}, Case{6, SpawnSize::Coin}, Case{10, SpawnSize::Coin},
+        Case{14, SpawnSize::Coin}, Case{18, SpawnSize::Coin}, Case{50, SpawnSize::Coin},
+        Case{9, SpawnSize::Medium}, Case{0, SpawnSize::Large}, Case{11, SpawnSize::Large},
+        Case{13, SpawnSize::Large}, Case{47, SpawnSize::Large}}) {
     SCOPED_TRACE(c.level);
     EXPECT_EQ(game::SizeForLevel(c.level, sizes), c.size);
   }
@@ -39,8 +40,9 @@ TEST(CourseRulesTest, TheRemoteSensitivityNamesTheGain) {
     const char* text;
     std::optional<float> gain;
   };
-  for (const Case c : {Case{"low", 0.3f}, Case{"medium", 0.38f}, Case{"high", 0.46f},
-                       Case{"High", std::nullopt}, Case{"", std::nullopt}, Case{"0.5", std::nullopt}}) {
+  for (const Case c :
+       {Case{"low", 0.3f}, Case{"medium", 0.38f}, Case{"high", 0.46f}, Case{"High", std::nullopt},
+        Case{"", std::nullopt}, Case{"0.5", std::nullopt}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(game::SensitivityGain(c.text), c.gain);
   }
@@ -72,8 +74,8 @@ TEST(CourseRulesTest, EachFrameTheRidersCoverHalfTheWayAndTheCameraMirrorsScaled
     float ox, oy, camera;
   };
   // No push: the target stays at 0.2 and the rider halves its gap each frame.
-  for (const Frame f : {Frame{0.1f, 0.3f, 0.05f}, Frame{0.15f, 0.15f, 0.075f},
-                        Frame{0.175f, 0.075f, 0.0875f}}) {
+  for (const Frame f :
+       {Frame{0.1f, 0.3f, 0.05f}, Frame{0.15f, 0.15f, 0.075f}, Frame{0.175f, 0.075f, 0.0875f}}) {
     game::SteeringStep(s, t, 0.0f, kFrame);
     EXPECT_NEAR(s.fighterOffset.x, f.ox, 1e-5f);
     EXPECT_NEAR(s.fighterOffset.y, f.oy, 1e-5f);

@@ -35,7 +35,8 @@ class CourseSpawnTest : public ::testing::Test {
       for (int t = 0; t < 4; ++t) {
         GameObject* track = w.CreateObject("Track" + std::to_string(t));
         auto* spline = track->AddComponent<engine::Spline>();
-        spline->SetPoints({{{0, 0, static_cast<float>(t)}, {}}, {{50, 0, static_cast<float>(t)}, {}}});
+        spline->SetPoints(
+            {{{0, 0, static_cast<float>(t)}, {}}, {{50, 0, static_cast<float>(t)}, {}}});
         manager->paths.push_back(spline);
         for (int p = 0; p < 5; ++p) {
           GameObject* point = track->AddChild("Point" + std::to_string(p));
@@ -49,7 +50,9 @@ class CourseSpawnTest : public ::testing::Test {
     h->Load("Course");
     h->Frame();
   }
-  [[nodiscard]] GameObject& Track(int i) { return manager->paths[static_cast<size_t>(i)]->gameObject(); }
+  [[nodiscard]] GameObject& Track(int i) {
+    return manager->paths[static_cast<size_t>(i)]->gameObject();
+  }
   // The template each point of the chosen track got (empty for none), in sibling order.
   [[nodiscard]] std::vector<std::string> Filled() {
     std::vector<std::string> names;
@@ -101,7 +104,8 @@ TEST_F(CourseSpawnTest, OnlyThePointsOfTheChosenTrackAreFilled) {
   for (int t = 0; t < 4; ++t) {
     if (t == manager->index()) continue;
     engine::Transform& track = Track(t).transform();
-    for (size_t p = 0; p < track.childCount(); ++p) filledOff += static_cast<int>(track.GetChild(p).childCount());
+    for (size_t p = 0; p < track.childCount(); ++p)
+      filledOff += static_cast<int>(track.GetChild(p).childCount());
   }
   EXPECT_EQ(filledOff, 0) << "points listed before their track went off stay empty";
   EXPECT_EQ(manager->instantiated().size(), 5u);

@@ -32,13 +32,15 @@ class WeaponBonusTest : public FightTest {
       player->gameObject().AddComponent<game::WeaponSystem>()->WeaponsData = weaponRows;
     });
     h.save().SetInt("level", 5);
-    if (game::GameController::ToFightScene.HasListeners()) game::GameController::ToFightScene.Raise();
+    if (game::GameController::ToFightScene.HasListeners())
+      game::GameController::ToFightScene.Raise();
     h.Load("ArmedFight");
     h.Frame();
   }
   [[nodiscard]] glm::vec2 Range(float stars) const {
     const auto row = game::StarPointRow(stars);
-    if (!row) return {static_cast<float>(game::kBaseDamageMin), static_cast<float>(game::kBaseDamageMax)};
+    if (!row)
+      return {static_cast<float>(game::kBaseDamageMin), static_cast<float>(game::kBaseDamageMax)};
     const game::StarPoint& p = starPoint[static_cast<size_t>(*row)];
     return {std::trunc(p.damageMin), std::trunc(p.damageMax)};
   }
@@ -54,7 +56,8 @@ TEST_F(WeaponBonusTest, ASpearRecordOnAHumanArmGivesOneAndAHalfArmStars) {
 }
 
 TEST_F(WeaponBonusTest, AShieldAddsHealthStarsAndRefillsWithoutTouchingTheArms) {
-  Inject({{BodyType::HEAD, MutatedParts::BEAR, 0.0f, 1.0f}, {BodyType::BODY, MutatedParts::KONG, 0.0f, 1.0f}});
+  Inject({{BodyType::HEAD, MutatedParts::BEAR, 0.0f, 1.0f},
+          {BodyType::BODY, MutatedParts::KONG, 0.0f, 1.0f}});
   Armed(WeaponType::SHIELD, {std::nullopt, std::nullopt, Weapon{WeaponType::SHIELD, 0.0f, 1.0f}});
   EXPECT_FLOAT_EQ(player->healthStar, 3.5f);
   EXPECT_EQ(player->health, 290);
@@ -69,7 +72,9 @@ TEST_F(WeaponBonusTest, AnUnsetOrMissingRowAddsNothingButTheWeaponStillFights) {
     std::vector<std::optional<Weapon>> rows;
   };
   const Case cases[] = {
-      {"row 1 unset", {Weapon{WeaponType::SPEAR, 1.0f, 1.0f}, std::nullopt, Weapon{WeaponType::SHIELD, 1.0f, 1.0f}}},
+      {"row 1 unset",
+       {Weapon{WeaponType::SPEAR, 1.0f, 1.0f}, std::nullopt,
+        Weapon{WeaponType::SHIELD, 1.0f, 1.0f}}},
       {"table short of row 1", {Weapon{WeaponType::SPEAR, 1.0f, 1.0f}}},
       {"no table", {}},
   };
@@ -83,8 +88,9 @@ TEST_F(WeaponBonusTest, AnUnsetOrMissingRowAddsNothingButTheWeaponStillFights) {
 }
 
 TEST_F(WeaponBonusTest, NoWeaponNoBonus) {
-  Armed(WeaponType::NONE, {Weapon{WeaponType::SPEAR, 1.0f, 1.0f}, Weapon{WeaponType::HAMMER, 1.0f, 1.0f},
-                           Weapon{WeaponType::SHIELD, 1.0f, 1.0f}});
+  Armed(WeaponType::NONE,
+        {Weapon{WeaponType::SPEAR, 1.0f, 1.0f}, Weapon{WeaponType::HAMMER, 1.0f, 1.0f},
+         Weapon{WeaponType::SHIELD, 1.0f, 1.0f}});
   EXPECT_FLOAT_EQ(player->tempPointHand, 0.5f);
   EXPECT_FLOAT_EQ(player->healthStar, 0.5f);
   EXPECT_FALSE(player->hasWeapon);
