@@ -84,7 +84,7 @@ LevelManagement* BuildFightEnvironment(const std::vector<EnvironmentTheme>& them
   engine::GameObject* waterObject = root->AddChild("Water");
   auto waterMaterial = std::make_shared<engine::Material>("Water", "Water");
   engine::MeshRenderer* water = AddMesh(
-      *waterObject, FightMeshBuilder().Quad(-0.25f, {-40, -40}, {40, 40}, white).Build("Water"),
+      *waterObject, FightMeshBuilder().Quad(-0.25f, {-180, -120}, {60, 120}, white).Build("Water"),
       waterMaterial);
 
   engine::GameObject* roadObject = root->AddChild("Road");

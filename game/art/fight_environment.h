@@ -1,7 +1,8 @@
 #pragma once
-// The fight scene's surroundings: a ground that falling bodies land on, the water all around,
-// the road the duel is fought on, and one scenery set per environment theme (all inactive; the
-// level's theme switches one on). Builds its objects in the current world; the water and the
+// The fight scene's surroundings: a ground that falling bodies land on, the water all around
+// (far enough out for the runner course, which comes in from -x), the road the duel is fought
+// on, and one scenery set per environment theme (all inactive; the level's theme switches one
+// on). Builds its objects in the current world; the water and the
 // scenery sets are the environment's background, which the debug options can hide.
 //
 //   Environment

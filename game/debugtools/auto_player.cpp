@@ -16,8 +16,10 @@
 #include "engine/ui/ui_query.h"
 #include "game/body/body_data_controller.h"
 #include "game/body/body_records.h"
+#include "game/debugtools/course_aim.h"
 #include "game/debugtools/syringe_aim.h"
 #include "game/fight/battle.h"
+#include "game/fight/input_controller.h"
 #include "game/frame/game_controller.h"
 #include "game/frame/saved_values.h"
 #include "game/lab/glass_manager.h"
@@ -48,9 +50,9 @@ constexpr float kSettleSeconds = 1.0f;  // a scene opens (the shelf glides to it
 constexpr float kMorphSeconds = 1.5f;   // the new part finishes morphing in
 constexpr int kMaxSwipes = 4;           // shelf swipes on one visit towards a better potion
 constexpr float kSwipeSettleSeconds = 0.6f;  // the shelf's snap after a swipe
-constexpr float kBlowSeconds = 0.5f;    // a blow plays out before the next press
-constexpr float kRetrySeconds = 1.0f;   // between presses of a button that has not acted yet
-constexpr float kUnlockSeconds = 2.0f;  // a bought or watched vial plays its unlock
+constexpr float kBlowSeconds = 0.5f;         // a blow plays out before the next press
+constexpr float kRetrySeconds = 1.0f;        // between presses of a button that has not acted yet
+constexpr float kUnlockSeconds = 2.0f;       // a bought or watched vial plays its unlock
 // The map's next-level button.
 constexpr const char* kNextLevelButton = "NextLevel";
 
@@ -169,6 +171,7 @@ void AutoPlayer::OnSceneEntered(const std::string& scene) {
   swipes_ = 0;
   blows_ = 0;
   tappedPhase_ = false;
+  steering_ = false;
   wonFight_ = false;
   countedResult_ = false;
   pressedOffer_ = false;
@@ -438,6 +441,7 @@ void AutoPlayer::StepFight() {
     if (retry && Tap("TapToStart")) lastPress_ = stepSeconds_;
     return;
   }
+  if (SteerTheRun()) return;
   const engine::GameObject* phase = battle != nullptr ? battle->_TapTap.Get() : nullptr;
   if (phase != nullptr && phase->activeInHierarchy()) {
     // One tap anywhere away from the buttons lets the finishing move play.
@@ -471,6 +475,27 @@ bool AutoPlayer::StepWinScreen() {
   lastPress_ = stepSeconds_;
   if (press == std::string("WheelVideo")) pressedWheel_ = true;
   if (press == std::string("GetUnlock")) pressedOffer_ = true;
+  return true;
+}
+
+// The runner course: one finger held on the steering pad, pushed toward the next good pick-up
+// and around the bad ones; it lets go when the run ends. Whether the run is still on.
+bool AutoPlayer::SteerTheRun() {
+  const InputController* steering = RunningCourse();
+  if (steering == nullptr) {
+    if (steering_) Finger().ScriptRelease(finger_);
+    steering_ = false;
+    return false;
+  }
+  const float push = CoursePush(*steering, CourseAimLane(*steering));
+  const glm::vec2 at = CourseFinger(ScreenSize(), push);
+  if (steering_) {
+    Finger().ScriptHold(at, 1);
+  } else {
+    Finger().ScriptDrag({CourseFingerPress(ScreenSize()), at}, 1, false);
+    steering_ = true;
+  }
+  finger_ = at;
   return true;
 }
 

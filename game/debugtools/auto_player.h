@@ -91,6 +91,7 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
   void LeaveStuckScene();
   // Plays the win screen while it shows; false when it does not.
   bool StepWinScreen();
+  bool SteerTheRun();
   [[nodiscard]] bool NextPart(BodyType& part) const;
   bool TapOffer(const GlassManager& shelf);
   void ChooseReplacement(const GlassManager& shelf);
@@ -106,13 +107,14 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
   glm::vec2 finger_{0.0f};
   BodyType part_ = BodyType::BODY;
   int aimMoves_ = 0;
-  int partTries_ = 0;  // aims that failed on this visit (each moves to the next part)
+  int partTries_ = 0;       // aims that failed on this visit (each moves to the next part)
   bool replacing_ = false;  // the injection under way replaces a mutated part
   bool replaced_ = false;   // this visit's one replacement was tried
   int swipes_ = 0;          // shelf swipes made on this visit to reach a replacement
   int blows_ = 0;
   int fightLevel_ = -1;  // level index of the fight scene being played
   bool tappedPhase_ = false;
+  bool steering_ = false;  // the finger is down on the course's steering pad
   bool wonFight_ = false;
   bool countedResult_ = false;
   bool pressedOffer_ = false;  // the win screen's unlock video was asked for

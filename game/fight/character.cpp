@@ -17,6 +17,7 @@
 #include "game/fight/fight_data.h"
 #include "game/fight/fighter_rules.h"
 #include "game/fight/follower_late.h"
+#include "game/fight/weapon_system.h"
 #include "game/frame/dvr.h"
 #include "game/frame/game_controller.h"
 #include "game/frame/wait_extension.h"
@@ -61,6 +62,7 @@ void Character::Awake() {
   }
   if (engine::Image* bar = _image.Get(); bar != nullptr && !_colors.empty())
     bar->color = _colors[0];
+  if (type == CharacterType::Player) MakeSoundSources();
 }
 
 void Character::OnDestroy() {
@@ -129,6 +131,8 @@ void Character::StartSetup() {
     SetupOpponentStats();
   } else {
     SetupPlayerStats();
+    if (WeaponSystem* weapons = gameObject().GetComponent<WeaponSystem>())
+      weapons->AddWeaponStatus();
   }
 }
 
@@ -270,7 +274,8 @@ void Character::ShowHealth() {
 
 // ---- Hits and death --------------------------------------------------------------------------
 
-void Character::GetHit(float damage, HitPart hitPart, const glm::vec3& pos, const glm::vec4& color) {
+void Character::GetHit(float damage, HitPart hitPart, const glm::vec3& pos,
+                       const glm::vec4& color) {
   if (TextFloating* floating = _textFloating.Get()) {
     floating->SetPosition(pos);
     floating->Animate(damage, color);
@@ -439,7 +444,8 @@ void Character::SharkHead() {
   if (renderer == nullptr) return;
   engine::Ref<engine::SkinnedMeshRenderer> target(renderer);
   engine::DOBlendShapeWeight(*renderer, 0, 100.0f, 0.5f).From(0.0f).OnComplete([target] {
-    if (engine::SkinnedMeshRenderer* r = target.Get()) engine::DOBlendShapeWeight(*r, 0, 0.0f, 0.3f);
+    if (engine::SkinnedMeshRenderer* r = target.Get())
+      engine::DOBlendShapeWeight(*r, 0, 0.0f, 0.3f);
   });
 }
 
@@ -486,7 +492,8 @@ bool Character::CheckDesign() const {
   const std::string owner = gameObject().name() + ".Character";
   bool ok = CheckTableSize(owner, "starPoint", starPoint.size(), kStarPointRows);
   ok = CheckTableSize(owner, "_colors", _colors.size(), 2) && ok;
-  if (type != CharacterType::Player) ok = CheckTableSize(owner, "_bodyData", _bodyData.size(), 1) && ok;
+  if (type != CharacterType::Player)
+    ok = CheckTableSize(owner, "_bodyData", _bodyData.size(), 1) && ok;
   return ok;
 }
 

@@ -28,12 +28,15 @@
 #include <glm/glm.hpp>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/feedback_player.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/physics/physics_listener.h"
 #include "engine/render/particle_system.h"
 #include "engine/task/cancellation.h"
 #include "engine/task/task.h"
+#include "engine/tween/curve.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/body/body_records.h"
@@ -42,6 +45,7 @@
 #include "game/fight/character_type.h"
 #include "game/fight/enemy_data.h"
 #include "game/fight/i_damageable.h"
+#include "game/frame/audio_manager.h"
 
 namespace engine {
 class SkinnedMeshRenderer;
@@ -58,6 +62,7 @@ class FightController;
 class FollowerLate;
 class TextFloating;
 class TournamentBattle;
+struct Weapon;
 
 struct CharacterFields {
   CharacterType type = CharacterType::Player;
@@ -65,31 +70,46 @@ struct CharacterFields {
   bool hasShortHand = false;
   bool hasLongHand = false;
   bool hasLongLeg = false;
-  int health = 200;                     // the full health; recomputed at set-up
-  std::vector<StarPoint> starPoint;     // the damage-star table, nine rows
-  engine::Ref<BodyData> _body;          // the player's record, written by the laboratory
+  int health = 200;                              // the full health; recomputed at set-up
+  std::vector<StarPoint> starPoint;              // the damage-star table, nine rows
+  engine::Ref<BodyData> _body;                   // the player's record, written by the laboratory
   std::vector<engine::Ref<BodyData>> _bodyData;  // the opponent bodies by level index
-  engine::Ref<BodyData> _enemyEasy;     // the easier opponent body of level index 2
+  engine::Ref<BodyData> _enemyEasy;              // the easier opponent body of level index 2
   engine::Ref<EnemyDamage> _enemyDamageSetter;
   engine::Ref<TournamentBattle> _tournamentBattle;
   engine::Ref<Battle> _battle;
-  engine::Ref<engine::Image> _image;    // the health bar
-  std::vector<glm::vec4> _colors;       // 0 healthy, 1 wounded
-  engine::Ref<engine::Text> _text;      // the health number
+  engine::Ref<engine::Image> _image;  // the health bar
+  std::vector<glm::vec4> _colors;     // 0 healthy, 1 wounded
+  engine::Ref<engine::Text> _text;    // the health number
   engine::Ref<TextFloating> _textFloating;
   engine::Ref<CanvasController> _canvas;
   engine::Ref<FightController> _fight;
   engine::Ref<engine::ParticleSystem> _hit;
   engine::Ref<engine::ParticleSystem> _hitBelly;
   engine::Ref<engine::ParticleSystem> _defence;
-  engine::LayerMask layerAttack;        // the layers this fighter's hitboxes strike
-  glm::vec3 shortHandRotate{0.0f};      // Euler degrees the holder turns to
+  engine::LayerMask layerAttack;                     // the layers this fighter's hitboxes strike
+  glm::vec3 shortHandRotate{0.0f};                   // Euler degrees the holder turns to
   engine::Ref<engine::GameObject> tutorialPosition;  // the duel spot of a start without a run
+
+  // ---- The runner course ----
+  float pickUpTotal = 3.0f;  // pick-ups per third of the bar; a whole number of at least 1
+  engine::Ref<engine::GameObject> medStar;  // shown at size level 2 and 3
+  engine::Ref<engine::GameObject> bigStar;  // shown at size level 3
+  engine::AnimationCurve ease = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+  std::vector<Sound> sounds;  // the fighter's own, among them "Medium" and "Big"
+  engine::Ref<engine::ParticleSystem> _pickUp;
+  engine::Ref<engine::ParticleSystem> _BadItem;
+  engine::Ref<engine::ParticleSystem> _yellowParticle;
+  engine::Ref<engine::FeedbackPlayer> small;
+  engine::Ref<engine::FeedbackPlayer> medium;
+  engine::Ref<engine::FeedbackPlayer> big;
+  engine::Ref<engine::FeedbackPlayer> levelUPFeedback;
 };
 
 class Character : public engine::Behaviour<Character>,
                   public CharacterFields,
-                  public IDamageable {
+                  public IDamageable,
+                  public engine::PhysicsListener {
  public:
   using Fields = CharacterFields;
 
@@ -164,6 +184,21 @@ class Character : public engine::Behaviour<Character>,
   // The end of the run: the taunt then the idle, and the display stores the coins.
   void TauntToIdle();
 
+  // ---- The runner course (character_course.cpp) ----
+  // Pick-ups, coins and obstacles met on the course.
+  void OnTriggerEnter(engine::Collider& other) override;
+  // A good (true) or bad pick-up: the counter, the bar, a punch of the body, the size level.
+  void PickUp(bool increase);
+  // Applies size level 1 to 3: scale, run clip, stars, sound and star icons.
+  void LevelChange(int _level);
+  // The end-of-run feedback of the size level the run reached.
+  void LevelBasedDestination();
+  // Plays the first sound named `name` and stops every other one.
+  void Play(const std::string& name);
+  void StopAudio();
+  // A weapon's bonus: its arm damage and health stars on top of the body's.
+  void AddDamage(const Weapon& weaponData);
+
   // ---- Design ----
   // The designer tables are whole: nine star rows, two bar colours and, for a fighter that
   // dresses from records, at least one body. Messages on stderr name what is short.
@@ -197,6 +232,9 @@ class Character : public engine::Behaviour<Character>,
   glm::vec2 damageHand{0.0f};
   glm::vec2 damageLeg{0.0f};
   float latestDamage = 0.0f;
+  int pickUpIndex = 0;  // good pick-ups minus bad ones, never below 0
+  int lastLevel = 0;    // the size level applied last; 0 before the first pick-up
+  int levelUp = 1;      // the level counter of the uncalled level-up step
 
  private:
   // The renderer of the shark-kind part the body shows on its head or arms; else the shark's
@@ -218,6 +256,11 @@ class Character : public engine::Behaviour<Character>,
   void SetupPlayerStats();
   void ShowHealth();
   engine::Task<> ComboSequence(engine::CancellationToken token);
+  void MakeSoundSources();
+  void CoinFlight(engine::GameObject& coin);
+  void PopStar(engine::GameObject& star);
+  void ShowStars(int level);
+  void LevelUP(bool increase);
   [[nodiscard]] bool IsPlayerSide() const { return type != CharacterType::Enemy; }
 
   float currentHealth_ = 0.0f;

@@ -1,17 +1,18 @@
 // The fight scene: the level's surroundings, the two fighters on the road, the duel with its
 // finishing timelines, the fight interface and the way back after the result.
 //
-// Flow: the frame's start step applies the level's theme and, on a level without a run, starts
-// the duel at once; on a level with a run the player's tap to start does (the course itself
-// comes later and starts the same way). Starting moves the player to the duel spot and shows
-// the versus banner, which opens the duel a second later. The opponent's fall opens the tap
-// phase; the result reaches the frame through the duel, and the frame's win and loss channels
-// lead to the way back: the win screen and its transition after a win, the lose panel after a
-// loss.
+// Flow: the frame's start step applies the level's theme and, on a level without a run, puts
+// the player on the duel spot and shows the versus banner; on a level with a run the player's
+// tap to start sets off the course (course_build.h), whose end brings the player onto the duel
+// spot and shows the banner. The banner opens the duel a second later. The opponent's fall opens
+// the tap phase; the result reaches the frame through the duel, and the frame's win and loss
+// channels lead to the way back: the win screen and its transition after a win, the lose panel
+// after a loss.
 
 #include "game/scenes/fight_scene.h"
 
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -45,6 +46,7 @@
 #include "game/frame/game_controller.h"
 #include "game/frame/game_event.h"
 #include "game/progression/tournament_battle.h"
+#include "game/scenes/course_build.h"
 #include "game/scenes/fight_ui_build.h"
 #include "game/scenes/hud_builder.h"
 #include "game/scenes/scenes.h"
@@ -227,20 +229,28 @@ void BindButtons(const FightUi& ui, Character& player) {
   OnClick(ui.dodge, p, [](Character& c) { c.Dodge(); });
 }
 
-// The start of the duel, heard from a level without a run and (until the course exists) from
-// the start of the run: the player goes to the duel spot and the versus banner shows. Runs once.
-void BindStart(LevelManagement& level, const FightUi& ui, Character& player) {
-  const auto start = [versus = engine::Ref<engine::GameObject>(&ui.versus->gameObject()),
-                      prompt = engine::Ref<engine::GameObject>(ui.tapToStart),
-                      fighter = engine::Ref<Character>(&player)] {
+// The versus banner that opens the duel, shown once: after the run, or at once without one.
+std::function<void()> OpenDuel(const FightUi& ui) {
+  return [versus = engine::Ref<engine::GameObject>(&ui.versus->gameObject())] {
     engine::GameObject* banner = versus.Get();
     if (banner == nullptr || banner->activeSelf()) return;
-    if (engine::GameObject* p = prompt.Get()) p->SetActive(false);
-    if (Character* c = fighter.Get()) c->Tutorial();
     banner->SetActive(true);
   };
-  level._Tutorial.AddListener(start);
-  level._start.AddListener(start);
+}
+
+// The start: the tap prompt goes; a level without a run puts the player on the duel spot and
+// opens the duel, a level with a run leaves the rest to the course.
+void BindStart(LevelManagement& level, const FightUi& ui, Character& player,
+               const std::function<void()>& openDuel) {
+  const auto hidePrompt = [prompt = engine::Ref<engine::GameObject>(ui.tapToStart)] {
+    if (engine::GameObject* p = prompt.Get()) p->SetActive(false);
+  };
+  level._Tutorial.AddListener([hidePrompt, openDuel, fighter = engine::Ref<Character>(&player)] {
+    hidePrompt();
+    if (Character* c = fighter.Get()) c->Tutorial();
+    openDuel();
+  });
+  level._start.AddListener(hidePrompt);
 }
 
 // The debug "remove UI" request hides what the fight shows of its state: the display (coins,
@@ -291,6 +301,7 @@ FightDesign LoadFightDesign() {
   design.enemies = LoadEnemyTables(FightDataPath("enemies.json"));
   design.tuning = LoadFightTuning(FightDataPath("fight.json"));
   design.themes = LoadEnvironmentThemes(FightDataPath("environments.json"));
+  design.course = LoadCourse();
   return design;
 }
 
@@ -377,11 +388,17 @@ void BuildFightScene(GameAssets& assets, FightDesign design) {
   ui.tapTap->OnEndEvent.AddListener(battle, &Battle::BattleBegin);
   ui.tapTap->OnNoTap.AddListener(battle, &Battle::WithoutFatality);
   BindButtons(ui, *player);
-  BindStart(*level, ui, *player);
+  BindStart(*level, ui, *player, OpenDuel(ui));
   BindRemoveUI(*level, ui, *hud);
   ui.startButton->onClick.AddListener(controller, &GameController::StartGame);
 
   controller->bar = AddPickUpBar(*hud);
+  // The run: the duel's buttons and bars make way for the steering finger until it ends.
+  const std::vector<engine::GameObject*> duelInterface = {
+      ui.controls, ui.player.healthFill->gameObject().parentObject(),
+      ui.enemy.healthFill->gameObject().parentObject(), ui.fever->gameObject().parentObject()};
+  BuildCourse(std::move(design.course), {*level, *controller, *player, *hud, *spot, OpenDuel(ui),
+                                         duelInterface, enemy->_fight.Get()});
   AddCoinRewards(*hud);
   AddCoinRotator();
   // After a win (the win screen's, or a tournament win's own) the transition leads back.

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/fight/course_data.h"
 #include "game/fight/fight_data.h"
 #include "game/scenes/game_assets.h"
 
@@ -13,10 +14,11 @@ struct FightDesign {
   EnemyTables enemies;
   FightTuning tuning;
   std::vector<EnvironmentTheme> themes;
+  CourseDesign course = DefaultCourseDesign();
 };
 
-// data/enemies.json, data/fight.json and data/environments.json; each reader names the file and
-// the field of what it could not read and keeps the built-in value for it.
+// data/enemies.json, data/fight.json, data/environments.json and data/course.json; each reader
+// names the file and the field of what it could not read and keeps the built-in value for it.
 [[nodiscard]] FightDesign LoadFightDesign();
 
 // Every table the scene indexes by a fixed count: four themes, nine damage-star rows, at least

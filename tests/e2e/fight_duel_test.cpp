@@ -76,13 +76,17 @@ TEST_F(FightDuelTest, WithoutATapTheOpponentCollapsesAndThePlayerWinsTwoSecondsL
 }
 
 TEST_F(FightDuelTest, TheOpponentWinsWithItsFinishingMoveAndThePlayerGetsTheLosePanel) {
-  // A level with a run: the player taps to start, then lets the opponent fight.
+  // A level with a run: the player taps to start, runs the course without steering, then lets
+  // the opponent fight.
   EnterFight(30);
   EXPECT_TRUE(Shown("TapToStart"));
   EXPECT_FALSE(Shown("Versus/FightBanner"));
   ASSERT_TRUE(engine::TapUiObject(world(), "TapToStart").has_value());
   h.Frame(2);
   EXPECT_FALSE(Shown("TapToStart"));
+  EXPECT_FALSE(Shown("Versus/FightBanner")) << "the run comes first";
+  ASSERT_TRUE(FinishTheRun());
+  h.Frame();
   EXPECT_TRUE(Shown("Versus/FightBanner"));
   WaitForTheDuel();
 

@@ -17,6 +17,7 @@
 #include "game/body/body_data_controller.h"
 #include "game/fight/battle.h"
 #include "game/fight/character.h"
+#include "game/fight/input_controller.h"
 #include "game/fight/tap_tap.h"
 #include "game/frame/game_controller.h"
 #include "game/lab/status_system.h"
@@ -84,6 +85,15 @@ class FightFixture : public ::testing::Test {
     return phase != nullptr && phase->activeInHierarchy();
   }
   bool Shown(const std::string& name) { return engine::FindUiObject(world(), name) != nullptr; }
+
+  // Frames until the runner course is over, the finger off the steering pad (the fighter runs
+  // the middle of its lane); false when it never ends.
+  bool FinishTheRun(float maxSeconds = 20.0f) {
+    const game::InputController* steering = game::InputController::Instance();
+    if (steering == nullptr || steering->_path.Get() == nullptr) return false;
+    const engine::PathFollower* runner = steering->_path.Get();
+    return h.FramesUntil([&] { return !runner->following(); }, static_cast<int>(maxSeconds * 60));
+  }
 
   // Frames until the versus banner has shown, gone and opened the duel (the play state is
   // already PLAYING from the laboratory, so it cannot tell).

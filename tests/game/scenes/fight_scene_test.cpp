@@ -11,18 +11,21 @@
 #include <memory>
 #include <string>
 
+#include "engine/backend/sprite_textures.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
-#include "engine/backend/sprite_textures.h"
 #include "engine/sdk/remote_config.h"
+#include "engine/spline/path_follower.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
 #include "game/fight/battle.h"
 #include "game/fight/character.h"
+#include "game/fight/input_controller.h"
 #include "game/fight/level_management.h"
 #include "game/fight/vs_manager.h"
 #include "game/frame/dvr.h"
@@ -111,13 +114,19 @@ TEST_F(FightSceneTest, TheDuelStartsAtOnceOnlyWhereTheLevelHasNoRun) {
   }
 }
 
-TEST_F(FightSceneTest, TheTapToStartShowsTheBannerAndTheDuelOpensASecondLater) {
+TEST_F(FightSceneTest, TheTapToStartSetsOffTheRunWhoseEndShowsTheBannerAndOpensTheDuel) {
   Build(12);
   game::GameController::state = game::GameState::STARTING;
   ASSERT_TRUE(engine::TapUiObject(world(), "TapToStart").has_value());
   h->Frame(2);
-  EXPECT_NE(engine::FindUiObject(world(), "Versus/FightBanner"), nullptr);
   EXPECT_EQ(engine::FindUiObject(world(), "TapToStart"), nullptr);
+  EXPECT_EQ(engine::FindUiObject(world(), "Versus/FightBanner"), nullptr) << "the run comes first";
+  const engine::PathFollower* runner = game::InputController::Instance()->_path.Get();
+  ASSERT_NE(runner, nullptr);
+  EXPECT_TRUE(runner->following());
+  ASSERT_TRUE(h->FramesUntil([&] { return !runner->following(); }, 60 * 20));
+  h->Frame();
+  EXPECT_NE(engine::FindUiObject(world(), "Versus/FightBanner"), nullptr);
   h->Seconds(0.9f);
   EXPECT_FALSE(game::GameController::isPlaying());
   h->Seconds(0.2f);
@@ -206,7 +215,8 @@ TEST_F(FightSceneTest, EachBlowButtonIsARoundBadgeInItsColourWithABoldOutlinedWo
     const char* word;
     int strongest;  // the colour channel the badge is painted in
   };
-  for (const Case c : {Case{"Punch", "PUNCH", 0}, Case{"Dodge", "DODGE", 1}, Case{"Kick", "KICK", 2}}) {
+  for (const Case c :
+       {Case{"Punch", "PUNCH", 0}, Case{"Dodge", "DODGE", 1}, Case{"Kick", "KICK", 2}}) {
     SCOPED_TRACE(c.name);
     engine::GameObject* button = engine::FindUiObject(world(), std::string("Controls/") + c.name);
     ASSERT_NE(button, nullptr);
@@ -216,8 +226,7 @@ TEST_F(FightSceneTest, EachBlowButtonIsARoundBadgeInItsColourWithABoldOutlinedWo
     EXPECT_TRUE(image->raycastTarget) << "the whole square takes the touch";
     EXPECT_EQ(image->color, glm::vec4(1.0f)) << "the picture carries the colour";
     ASSERT_NE(image->sprite, nullptr);
-    const auto texture =
-        world().Service<engine::SpriteTextures>().Find(image->sprite->textureName);
+    const auto texture = world().Service<engine::SpriteTextures>().Find(image->sprite->textureName);
     ASSERT_NE(texture, nullptr);
     EXPECT_GE(texture->width(), 190) << "painted at the size it is shown";
     EXPECT_EQ(texture->GetPixel(0, 0).w, 0.0f) << "round";
@@ -274,6 +283,15 @@ TEST_F(FightSceneTest, TheShortHandHolderTurnsTowardTheCameraStillFacingItsOppon
   Build(12);  // a level with a run: nothing moves the fighters before the start tap
   game::Battle* battle = game::Battle::Instance();
   ASSERT_NE(battle, nullptr);
+  // The player waits at the start of the track; the duel holds it on its spot, where the run
+  // ends.
+  game::Character& player = *battle->_player.Get();
+  const engine::Transform& spot = player.tutorialPosition->transform();
+  player.gameObject().GetComponent<engine::PathFollower>()->SetEnabled(false);
+  player.transform().SetPositionAndRotation(spot.position(), spot.rotation());
+  for (engine::VirtualCamera* shot : world().FindObjectsByType<engine::VirtualCamera>())
+    if (shot->gameObject().name() == "RunShot") shot->gameObject().SetActive(false);
+  h->Seconds(2.5f);  // the brain blends back to the duel's camera
   const engine::Camera* camera = engine::Camera::main();
   ASSERT_NE(camera, nullptr);
   game::Character* fighters[] = {battle->_player.Get(), battle->_enemy.Get()};
