@@ -46,6 +46,7 @@
 #include "game/frame/game_controller.h"
 #include "game/frame/game_event.h"
 #include "game/progression/tournament_battle.h"
+#include "game/scenes/tournament_build.h"
 #include "game/scenes/course_build.h"
 #include "game/scenes/fight_ui_build.h"
 #include "game/scenes/hud_builder.h"
@@ -347,6 +348,7 @@ void BuildFightScene(GameAssets& assets, FightDesign design) {
 
   CanvasController* hud = AddHeadsUpDisplay();
   const FightUi ui = BuildFightUi(*hud);
+  BuildTournamentFight(*tournament, *level, *hud, assets.mutations.table());
 
   engine::GameObject* spot = w.CreateObject("DuelSpot");
   spot->transform().SetPositionAndRotation({-kDuelHalfGap, 0.0f, 0.0f}, Yaw(90.0f));
