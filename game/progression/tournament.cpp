@@ -110,6 +110,7 @@ void Tournament::ReadEntrants() {
       std::cerr << "Tournament: saved " << key << " = " << column
                 << " is not a column 0..3; the entrant starts in the first round\n";
       column = 0;
+      engine::Store().SetInt(key, column);
     }
     entrant->phaseIndex = column;
     entrant->status = column < _index ? ContributeStatus::Lose : ContributeStatus::Win;
