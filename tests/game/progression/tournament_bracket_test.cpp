@@ -71,7 +71,8 @@ TEST_F(BracketTest, TheFirstRoundsDrawsMoveTheirWinnersAColumnOn) {
     EXPECT_TRUE(b == 2 || b == 3);
     EXPECT_TRUE(c == 4 || c == 5);
     EXPECT_TRUE(d == 6 || d == 7);
-    ASSERT_TRUE(h().FramesUntil([&] { return bracket().handedOver(); }, 120));
+    ASSERT_TRUE(h().FramesUntil(
+      [&] { return Tournament::Instance() != nullptr && bracket().handedOver(); }, 120));
     h().Seconds(1.5f);  // the avatars' glide
     for (int i = 0; i < Tournament::kEntrants; ++i) {
       const bool winner = i == 0 || i == b || i == c || i == d;
@@ -210,7 +211,8 @@ TEST_F(BracketTest, EntrantsStillMovingDelayTheHandOverWithoutFreezingTheLaborat
 // A new zoom takes over from one still running: the board ends where the last one asked.
 TEST_F(BracketTest, ANewZoomReplacesOneStillRunning) {
   Open({{"IsTournament", 1}});
-  ASSERT_TRUE(h().FramesUntil([&] { return bracket().handedOver(); }, 120));
+  ASSERT_TRUE(h().FramesUntil(
+      [&] { return Tournament::Instance() != nullptr && bracket().handedOver(); }, 120));
   h().Seconds(bracket().duration * 0.5f);  // the sequence's own zoom to the first fight runs
   bracket().SemiFinal();
   h().Seconds(bracket().duration + 0.05f);
