@@ -59,8 +59,10 @@ engine::SpriteRef Disc(const std::string& name, const glm::vec4& color, const st
   return FaceSprite(name, style, text);
 }
 
-engine::SpriteRef Panel(const std::string& name, const glm::vec4& color, float radius) {
+engine::SpriteRef Panel(const std::string& name, const glm::vec4& color, float radius,
+                        glm::ivec2 pixels) {
   FaceStyle style;
+  style.pixels = pixels;
   style.color = color;
   style.radius = radius;
   style.rim = 6.0f;
@@ -75,9 +77,10 @@ void Line(engine::GameObject& board, glm::vec2 a, glm::vec2 b) {
   AddImage(*line, kLineColor)->raycastTarget = false;
 }
 
-// A hidden red cross over whatever it covers.
+// A hidden red cross on the lower right of whatever it marks.
 engine::GameObject* AddLoseMark(engine::GameObject& parent, glm::vec2 size) {
-  engine::GameObject* mark = AddElement(parent, "LoseMark", {0.5f, 0.5f}, size);
+  engine::GameObject* mark =
+      AddElement(parent, "LoseMark", {0.5f, 0.5f}, size * 0.6f, size * glm::vec2(0.35f, -0.35f));
   engine::Image* image = AddImage(*mark, glm::vec4(1.0f));
   image->sprite = Disc("TourLoseMark", {0.9f, 0.15f, 0.2f, 0.85f}, "X", 0.0f);
   image->raycastTarget = false;
@@ -125,7 +128,7 @@ void AddFrames(engine::GameObject& board, Tournament& bracket) {
   for (int k = 0; k < 4; ++k) {
     engine::GameObject* pair = AddElement(board, "Pair" + std::to_string(k), {0.5f, 0.5f},
                                           {96.0f, 200.0f}, {kColumnX[0], PairY(k)});
-    AddImage(*pair, glm::vec4(1.0f))->sprite = Panel("TourPair", kPairColor, 40.0f);
+    AddImage(*pair, glm::vec4(1.0f))->sprite = Panel("TourPair", kPairColor, 40.0f, {96, 200});
     AddLoseMark(*pair, {60.0f, 60.0f});
     bracket.group.emplace_back(pair->GetComponent<engine::RectTransform>());
   }
@@ -176,7 +179,7 @@ Tournament* BuildBracket(CutOut& transition) {
   engine::GameObject* canvas = AddCanvas("Bracket", 50);
   AddImage(*AddStretched(*canvas, "Shade"), kShade);
   engine::GameObject* board = AddElement(*canvas, "Board", {0.5f, 0.5f}, kBoardSize);
-  AddImage(*board, glm::vec4(1.0f))->sprite = Panel("TourBoard", kBoardColor, 48.0f);
+  AddImage(*board, glm::vec4(1.0f))->sprite = Panel("TourBoard", kBoardColor, 40.0f, {340, 500});
   auto* bracket = canvas->AddComponent<Tournament>();
   bracket->tournament = board->GetComponent<engine::RectTransform>();
   AddLines(*board);
@@ -189,9 +192,18 @@ Tournament* BuildBracket(CutOut& transition) {
       AddText(*AddElement(*canvas, "Title", {0.5f, 1.0f}, {600, 90}, {0, -170}), "TOURNAMENT", 64);
   title->outlineColor = {0.15f, 0.08f, 0.3f, 1.0f};
   title->outlineWidth = 5.0f;
-  engine::GameObject* emblem = AddElement(*canvas, "FightEmblem", {0.5f, 0.5f}, {260, 260});
-  AddImage(*emblem, glm::vec4(1.0f))->sprite =
-      Disc("TourFightEmblem", {0.95f, 0.2f, 0.25f, 1.0f}, "FIGHT!", 14.0f);
+  engine::GameObject* emblem = AddElement(*canvas, "FightEmblem", {0.5f, 0.5f}, {340, 190});
+  FaceStyle badge;
+  badge.pixels = {340, 190};
+  badge.radius = 60.0f;
+  badge.color = {0.95f, 0.2f, 0.25f, 1.0f};
+  badge.rim = 12.0f;
+  badge.shade = 0.25f;
+  engine::SpriteCaption caption;
+  caption.text = "FIGHT!";
+  caption.outlineColor = {0.3f, 0.05f, 0.1f, 1.0f};
+  caption.outlineWidth = 4.0f;
+  AddImage(*emblem, glm::vec4(1.0f))->sprite = FaceSprite("TourFightEmblem", badge, caption);
   bracket->fight = emblem->GetComponent<engine::RectTransform>();
   bracket->cutOut = &transition;
   canvas->SetActive(false);
