@@ -16,6 +16,19 @@ namespace {
 constexpr int kEntrantSibling = 1;
 constexpr int kLoseMarkChild = 2;
 
+// One axis of the anchored position to the slot's centre.
+engine::Tween AnchorTween(engine::RectTransform& rect, int axis, float duration) {
+  engine::RectTransform* r = &rect;
+  return engine::Tweens::To([r, axis] { return r->anchoredPosition()[axis]; },
+                            [r, axis](const float& v) {
+                              glm::vec2 p = r->anchoredPosition();
+                              p[axis] = v;
+                              r->SetAnchoredPosition(p);
+                            },
+                            0.0f, duration)
+      .SetTarget(r, &r->gameObject());
+}
+
 }  // namespace
 
 glm::vec2 Contributor::SizeAt(int column) {
@@ -42,13 +55,20 @@ void Contributor::NextPhase(engine::Transform* parent, glm::vec2 size) {
   if (status == ContributeStatus::Lose || parent == nullptr) return;
   ++phaseIndex;
   engine::Transform& t = transform();
-  t.SetParent(parent, true);
+  const glm::vec3 onScreen = t.position();
+  t.SetParent(parent, false);
   t.SetSiblingIndex(kEntrantSibling);
-  if (auto* rect = gameObject().GetComponent<engine::RectTransform>())
+  if (auto* rect = gameObject().GetComponent<engine::RectTransform>()) {
+    // Where it stood, in the slot's frame: the slot's centre is the anchor.
+    const glm::vec3 local = parent->InverseTransformPoint(onScreen);
+    rect->SetAnchoredPosition({local.x, local.y});
+    // The glide runs on the anchored position, which the interface draws from.
     engine::DOSizeDelta(*rect, size, 1.0f);
-  engine::DOLocalMoveY(t, 0.0f, 0.7f).OnComplete([self = engine::Ref<Contributor>(this)] {
-    if (self) engine::DOLocalMoveX(self->transform(), 0.0f, 0.6f);
-  });
+    AnchorTween(*rect, 1, 0.7f).OnComplete([self = engine::Ref<Contributor>(this)] {
+      if (!self) return;
+      if (auto* r = self->gameObject().GetComponent<engine::RectTransform>()) AnchorTween(*r, 0, 0.6f);
+    });
+  }
   // An avatar the bracket does not list has no number, so nothing is saved for it.
   const Tournament* bracket = Tournament::Instance();
   const int number = bracket != nullptr ? bracket->EntrantNumber(*this) : -1;
