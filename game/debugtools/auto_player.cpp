@@ -26,14 +26,14 @@
 #include "game/lab/injection_controller.h"
 #include "game/lab/injection_detector.h"
 #include "game/lab/input_manager.h"
-#include "game/progression/tournament.h"
-#include "game/progression/tournament_battle.h"
-#include "game/progression/tournament_controller.h"
 #include "game/lab/introduction.h"
 #include "game/lab/player.h"
 #include "game/lab/poison.h"
 #include "game/presentation/cut_out.h"
 #include "game/progression/progression_player.h"
+#include "game/progression/tournament.h"
+#include "game/progression/tournament_battle.h"
+#include "game/progression/tournament_controller.h"
 #include "game/scenes/scenes.h"
 
 namespace game {

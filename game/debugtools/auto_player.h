@@ -56,12 +56,12 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
 
   // What it has done since it was added.
   struct Tally {
-    int injections = 0;  // morphs started by its releases
-    int fights = 0;      // fight scenes entered
-    int wins = 0;        // duels it won
-    int losses = 0;      // duels it lost
-    int scenes = 0;      // scene loads seen
-    int giveUps = 0;     // steps left because they did not progress in time
+    int injections = 0;      // morphs started by its releases
+    int fights = 0;          // fight scenes entered
+    int wins = 0;            // duels it won
+    int losses = 0;          // duels it lost
+    int scenes = 0;          // scene loads seen
+    int giveUps = 0;         // steps left because they did not progress in time
     int tournamentWins = 0;  // tournament rounds won
   };
 
@@ -134,8 +134,8 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
   bool countedResult_ = false;
   bool pressedOffer_ = false;  // the win screen's unlock video was asked for
   bool pressedWheel_ = false;  // the wheel's video was asked for
-  int tournamentRounds_ = 0;     // rounds still to win in a tournament
-  bool switchedMode_ = false;    // the switch was pressed on this visit
+  int tournamentRounds_ = 0;   // rounds still to win in a tournament
+  bool switchedMode_ = false;  // the switch was pressed on this visit
 };
 
 }  // namespace game

@@ -33,11 +33,16 @@ engine::Tween AnchorTween(engine::RectTransform& rect, int axis, float duration)
 
 glm::vec2 Contributor::SizeAt(int column) {
   switch (column) {
-    case 0: return {40.0f, 40.0f};
-    case 1: return {45.0f, 45.0f};
-    case 2: return {65.0f, 65.0f};
-    case 3: return {110.0f, 110.0f};
-    default: return {0.0f, 0.0f};
+    case 0:
+      return {40.0f, 40.0f};
+    case 1:
+      return {45.0f, 45.0f};
+    case 2:
+      return {65.0f, 65.0f};
+    case 3:
+      return {110.0f, 110.0f};
+    default:
+      return {0.0f, 0.0f};
   }
 }
 
@@ -66,7 +71,8 @@ void Contributor::NextPhase(engine::Transform* parent, glm::vec2 size) {
     engine::DOSizeDelta(*rect, size, 1.0f);
     AnchorTween(*rect, 1, 0.7f).OnComplete([self = engine::Ref<Contributor>(this)] {
       if (!self) return;
-      if (auto* r = self->gameObject().GetComponent<engine::RectTransform>()) AnchorTween(*r, 0, 0.6f);
+      if (auto* r = self->gameObject().GetComponent<engine::RectTransform>())
+        AnchorTween(*r, 0, 0.6f);
     });
   }
   // An avatar the bracket does not list has no number, so nothing is saved for it.

@@ -156,7 +156,8 @@ int Tournament::Randomize(int a, int b) {
   } else {
     winner = engine::Random::Range(0, 2) == 1 ? b : a;
   }
-  if (first != nullptr) first->status = winner == a ? ContributeStatus::Win : ContributeStatus::Lose;
+  if (first != nullptr)
+    first->status = winner == a ? ContributeStatus::Win : ContributeStatus::Lose;
   if (second != nullptr)
     second->status = winner == b ? ContributeStatus::Win : ContributeStatus::Lose;
   return winner;
@@ -189,11 +190,20 @@ void Tournament::PlaceAll() {
     if (entrant == nullptr) continue;
     engine::Transform* slot = nullptr;
     switch (entrant->phaseIndex) {
-      case 0: slot = Slot(phase1, i); break;
-      case 1: slot = Slot(phase2, i / 2); break;
-      case 2: slot = Slot(phase3, i / 4); break;
-      case 3: slot = semiPhase.Get() != nullptr ? &semiPhase->transform() : nullptr; break;
-      default: break;
+      case 0:
+        slot = Slot(phase1, i);
+        break;
+      case 1:
+        slot = Slot(phase2, i / 2);
+        break;
+      case 2:
+        slot = Slot(phase3, i / 4);
+        break;
+      case 3:
+        slot = semiPhase.Get() != nullptr ? &semiPhase->transform() : nullptr;
+        break;
+      default:
+        break;
     }
     if (slot == nullptr) continue;
     entrant->StartPhase(slot);
@@ -206,13 +216,18 @@ void Tournament::Advance() {
     Contributor* entrant = Entrant(i);
     if (entrant == nullptr || _index < entrant->phaseIndex) continue;
     switch (entrant->phaseIndex) {
-      case 0: entrant->NextPhase(Slot(phase2, i / 2), Contributor::SizeAt(1)); break;
-      case 1: entrant->NextPhase(Slot(phase3, i / 4), Contributor::SizeAt(2)); break;
+      case 0:
+        entrant->NextPhase(Slot(phase2, i / 2), Contributor::SizeAt(1));
+        break;
+      case 1:
+        entrant->NextPhase(Slot(phase3, i / 4), Contributor::SizeAt(2));
+        break;
       case 2:
         if (semiPhase.Get() != nullptr)
           entrant->NextPhase(&semiPhase->transform(), Contributor::SizeAt(3));
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }

@@ -31,17 +31,17 @@ struct BoardZoom {
 };
 
 struct TournamentFields {
-  std::vector<engine::Ref<Contributor>> attendance;   // the eight entrants, by number
+  std::vector<engine::Ref<Contributor>> attendance;        // the eight entrants, by number
   std::vector<engine::Ref<engine::RectTransform>> phase1;  // first-round slots, one per entrant
   std::vector<engine::Ref<engine::RectTransform>> phase2;  // second column, one per pair
   std::vector<engine::Ref<engine::RectTransform>> phase3;  // third column, one per half
-  engine::Ref<engine::RectTransform> semiPhase;         // the last slot
+  engine::Ref<engine::RectTransform> semiPhase;            // the last slot
   std::vector<engine::Ref<engine::RectTransform>> group;   // board parts with a "LoseMark" child
-  engine::Ref<engine::RectTransform> semiFinal;         // a board part with a "LoseMark" child
-  engine::Ref<engine::RectTransform> tournament;       // the board that is zoomed
-  float duration = 0.8f;                               // seconds of one zoom
-  engine::Ref<engine::RectTransform> fight;         // the fight emblem
-  engine::Ref<CutOut> cutOut;                          // the laboratory's transition
+  engine::Ref<engine::RectTransform> semiFinal;            // a board part with a "LoseMark" child
+  engine::Ref<engine::RectTransform> tournament;           // the board that is zoomed
+  float duration = 0.8f;                                   // seconds of one zoom
+  engine::Ref<engine::RectTransform> fight;                // the fight emblem
+  engine::Ref<CutOut> cutOut;                              // the laboratory's transition
   // The zoom of round index 0 (Begin), 1 (Round2), 2 (SemiFinal), 3 (Final) and 4 (ShowAll).
   std::vector<BoardZoom> zooms = DefaultZooms();
   float championSeconds = 2.0f;  // how long a won tournament's board shows before a fresh one

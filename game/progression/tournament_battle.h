@@ -14,13 +14,13 @@
 namespace game {
 
 struct TournamentBattleFields {
-  bool test = false;  // debug: treat every fight as a tournament fight
-  bool boss = false;  // debug: with `test`, whether the fight is the boss fight
-  std::vector<EnemyData> Level1;                 // the opponent's stats by round index
-  std::vector<engine::Ref<BodyData>> levelBoss;  // boss bodies; 0 is the boss fight's opponent
-  engine::Ref<engine::GameObject> level;          // shown in normal fights
-  engine::Ref<engine::GameObject> tournament;     // shown in tournament fights
-  engine::Ref<engine::GameObject> normalStage;    // the normal fights' stage
+  bool test = false;              // debug: treat every fight as a tournament fight
+  bool boss = false;              // debug: with `test`, whether the fight is the boss fight
+  std::vector<EnemyData> Level1;  // the opponent's stats by round index
+  std::vector<engine::Ref<BodyData>> levelBoss;     // boss bodies; 0 is the boss fight's opponent
+  engine::Ref<engine::GameObject> level;            // shown in normal fights
+  engine::Ref<engine::GameObject> tournament;       // shown in tournament fights
+  engine::Ref<engine::GameObject> normalStage;      // the normal fights' stage
   engine::Ref<engine::GameObject> tournamentStage;  // the tournament's stage
 };
 

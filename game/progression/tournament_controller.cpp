@@ -61,9 +61,13 @@ void TournamentController::Switch() {
   }
 }
 
-void TournamentController::SwitchToTournament() { Flip(true); }
+void TournamentController::SwitchToTournament() {
+  Flip(true);
+}
 
-void TournamentController::SwitchToNormal() { Flip(false); }
+void TournamentController::SwitchToNormal() {
+  Flip(false);
+}
 
 void TournamentController::Flip(bool tournament) {
   if (switching_) return;
@@ -73,19 +77,19 @@ void TournamentController::Flip(bool tournament) {
     a->SetBool("IsTournament", tournament);
     a->SetTrigger("Switch");
   }
-  WaitExtension::Wait(this, kButtonsDelay, [self = engine::Ref<TournamentController>(this),
-                                            tournament] {
-    if (!self) return;
-    engine::Image* lit = tournament ? self->button_T.Get() : self->button_N.Get();
-    engine::Image* dim = tournament ? self->button_N.Get() : self->button_T.Get();
-    ToFront(lit);
-    Fade(dim, kDimAlpha);
-    Fade(lit, 1.0f);
-  });
-  WaitExtension::Wait(this, kSettleDelay, [self = engine::Ref<TournamentController>(this),
-                                           tournament] {
-    if (self) self->Settle(tournament);
-  });
+  WaitExtension::Wait(
+      this, kButtonsDelay, [self = engine::Ref<TournamentController>(this), tournament] {
+        if (!self) return;
+        engine::Image* lit = tournament ? self->button_T.Get() : self->button_N.Get();
+        engine::Image* dim = tournament ? self->button_N.Get() : self->button_T.Get();
+        ToFront(lit);
+        Fade(dim, kDimAlpha);
+        Fade(lit, 1.0f);
+      });
+  WaitExtension::Wait(this, kSettleDelay,
+                      [self = engine::Ref<TournamentController>(this), tournament] {
+                        if (self) self->Settle(tournament);
+                      });
 }
 
 void TournamentController::Settle(bool tournament) {

@@ -46,11 +46,11 @@
 #include "game/frame/game_controller.h"
 #include "game/frame/game_event.h"
 #include "game/progression/tournament_battle.h"
-#include "game/scenes/tournament_build.h"
 #include "game/scenes/course_build.h"
 #include "game/scenes/fight_ui_build.h"
 #include "game/scenes/hud_builder.h"
 #include "game/scenes/scenes.h"
+#include "game/scenes/tournament_build.h"
 #include "game/scenes/win_screen_build.h"
 
 namespace game::scenes {

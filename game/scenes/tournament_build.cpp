@@ -42,9 +42,15 @@ constexpr std::array<glm::vec4, Tournament::kEntrants> kEntrantColors{{
 constexpr std::array<const char*, Tournament::kEntrants> kEntrantCaptions{
     {"YOU", "B", "K", "Z", "S", "P", "H", "T"}};
 
-[[nodiscard]] float FirstRowY(int i) { return kFirstRowY - kRowStep * static_cast<float>(i); }
-[[nodiscard]] float PairY(int k) { return (FirstRowY(2 * k) + FirstRowY(2 * k + 1)) * 0.5f; }
-[[nodiscard]] float HalfY(int h) { return (PairY(2 * h) + PairY(2 * h + 1)) * 0.5f; }
+[[nodiscard]] float FirstRowY(int i) {
+  return kFirstRowY - kRowStep * static_cast<float>(i);
+}
+[[nodiscard]] float PairY(int k) {
+  return (FirstRowY(2 * k) + FirstRowY(2 * k + 1)) * 0.5f;
+}
+[[nodiscard]] float HalfY(int h) {
+  return (PairY(2 * h) + PairY(2 * h + 1)) * 0.5f;
+}
 
 engine::SpriteRef Disc(const std::string& name, const glm::vec4& color, const std::string& caption,
                        float rim = 10.0f) {
@@ -90,7 +96,7 @@ engine::GameObject* AddLoseMark(engine::GameObject& parent, glm::vec2 size) {
 
 // A slot: its frame (child 0) and its lose mark (child 1); an entrant goes between the two.
 engine::RectTransform* AddSlot(engine::GameObject& board, const std::string& name, glm::vec2 at,
-                           int column) {
+                               int column) {
   const glm::vec2 size = Contributor::SizeAt(column) + glm::vec2(12.0f);
   engine::GameObject* slot = AddElement(board, name, {0.5f, 0.5f}, size, at);
   engine::GameObject* frame = AddElement(*slot, "Frame", {0.5f, 0.5f}, size);
@@ -134,7 +140,8 @@ void AddFrames(engine::GameObject& board, Tournament& bracket) {
   }
   engine::GameObject* final =
       AddElement(board, "Final", {0.5f, 0.5f}, {190.0f, 190.0f}, {kColumnX[3], 0.0f});
-  AddImage(*final, glm::vec4(1.0f))->sprite = Disc("TourFinal", {0.98f, 0.7f, 0.1f, 1.0f}, "", 14.0f);
+  AddImage(*final, glm::vec4(1.0f))->sprite =
+      Disc("TourFinal", {0.98f, 0.7f, 0.1f, 1.0f}, "", 14.0f);
   AddLoseMark(*final, {80.0f, 80.0f});
   bracket.semiFinal = final->GetComponent<engine::RectTransform>();
 }
@@ -171,8 +178,7 @@ std::vector<BoardZoom> BoardZooms() {
   return {at(3.2f, {(kColumnX[0] + kColumnX[1]) * 0.5f, (FirstRowY(0) + FirstRowY(1)) * 0.5f}),
           at(2.2f, {(kColumnX[1] + kColumnX[2]) * 0.5f, PairY(0) - 40.0f}),
           at(1.25f, {(kColumnX[2] + kColumnX[3]) * 0.5f - 40.0f, 0.0f}),
-          at(2.0f, {kColumnX[3], 0.0f}),
-          at(1.0f, {0.0f, 0.0f})};
+          at(2.0f, {kColumnX[3], 0.0f}), at(1.0f, {0.0f, 0.0f})};
 }
 
 Tournament* BuildBracket(CutOut& transition) {
@@ -227,9 +233,10 @@ std::shared_ptr<const engine::AnimatorController> SwitchController() {
     for (const bool on : {true, false}) {
       engine::AnimatorTransition t;
       t.to = on ? "Tour" : "Norm";
-      t.conditions = {{engine::AnimatorConditionMode::If, "Switch"},
-                      {on ? engine::AnimatorConditionMode::If : engine::AnimatorConditionMode::IfNot,
-                       "IsTournament"}};
+      t.conditions = {
+          {engine::AnimatorConditionMode::If, "Switch"},
+          {on ? engine::AnimatorConditionMode::If : engine::AnimatorConditionMode::IfNot,
+           "IsTournament"}};
       c->AddTransition(t);
     }
     c->SetDefaultState("Norm");
@@ -246,7 +253,8 @@ std::shared_ptr<const engine::AnimatorController> FaderController() {
     c->AddTrigger("End");
     const auto state = [&](const char* name, float from, float to, bool loop) {
       auto clip = std::make_shared<engine::Clip>(name, 0.3f, loop);
-      clip->AddScaleCurve("", {{0.0f, glm::vec3(1.0f, from, 1.0f)}, {0.3f, glm::vec3(1.0f, to, 1.0f)}});
+      clip->AddScaleCurve("",
+                          {{0.0f, glm::vec3(1.0f, from, 1.0f)}, {0.3f, glm::vec3(1.0f, to, 1.0f)}});
       c->AddState(name, clip);
     };
     state("Clear", 0.0f, 0.0f, true);

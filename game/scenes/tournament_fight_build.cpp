@@ -69,9 +69,8 @@ void BuildTournamentFight(TournamentBattle& battle, LevelManagement& level, Canv
   if (engine::Text* label = hud.currentLevel.Get()) {
     battle.level = &label->gameObject();
     engine::GameObject* parent = label->gameObject().parentObject();
-    engine::GameObject* round =
-        AddElement(parent != nullptr ? *parent : label->gameObject(), "TourRoundLabel",
-                   {0.5f, 1.0f}, {420, 80}, {0, -60});
+    engine::GameObject* round = AddElement(parent != nullptr ? *parent : label->gameObject(),
+                                           "TourRoundLabel", {0.5f, 1.0f}, {420, 80}, {0, -60});
     engine::Text* text = AddText(*round, "TOURNAMENT", 44);
     text->outlineColor = label->outlineColor;
     text->outlineWidth = label->outlineWidth;

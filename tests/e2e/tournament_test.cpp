@@ -105,8 +105,7 @@ TEST_F(TournamentTest, FourWonRoundsEndTheTournamentAndAFreshBracketFollows) {
   // The champion's showing, then a fresh tournament.
   WatchTheBracket();
   EXPECT_EQ(Saved(game::saved::kTourIndex), -1);
-  for (int i = 0; i < Tournament::kEntrants; ++i)
-    EXPECT_EQ(Saved(game::saved::CntrKey(i)), 0) << i;
+  for (int i = 0; i < Tournament::kEntrants; ++i) EXPECT_EQ(Saved(game::saved::CntrKey(i)), 0) << i;
   EXPECT_EQ(Tournament::Instance()->round(), 0);
   GoToTheFight(0);
 }

@@ -12,8 +12,8 @@
 #include "engine/store/store.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/text.h"
-#include "game/progression/tournament_battle.h"
 #include "game/fight/opponent_bodies.h"
+#include "game/progression/tournament_battle.h"
 #include "game/scenes/tournament_build.h"
 
 namespace tourtest {
@@ -112,7 +112,8 @@ TEST(TournamentRoundsTest, EveryRoundHasStatsAndTheBossABody) {
   const game::MutationsData parts = game::MutationsData::Load(game::MutationsData::DefaultPath());
   game::OpponentBodyRecord bossRow;
   bossRow.parts = {std::string("THANOS"), std::nullopt, std::nullopt, std::nullopt};
-  const std::unique_ptr<game::BodyData> boss = game::OpponentBodies::MakeRecord(bossRow, parts.table());
+  const std::unique_ptr<game::BodyData> boss =
+      game::OpponentBodies::MakeRecord(bossRow, parts.table());
   TournamentBattle battle;
   battle.Level1 = rounds;
   EXPECT_FALSE(battle.Problem().empty()) << "a tournament without a boss body is reported";

@@ -72,18 +72,19 @@ TEST_F(BracketTest, TheFirstRoundsDrawsMoveTheirWinnersAColumnOn) {
     EXPECT_TRUE(c == 4 || c == 5);
     EXPECT_TRUE(d == 6 || d == 7);
     ASSERT_TRUE(h().FramesUntil(
-      [&] { return Tournament::Instance() != nullptr && bracket().handedOver(); }, 120));
+        [&] { return Tournament::Instance() != nullptr && bracket().handedOver(); }, 120));
     h().Seconds(1.5f);  // the avatars' glide
     for (int i = 0; i < Tournament::kEntrants; ++i) {
       const bool winner = i == 0 || i == b || i == c || i == d;
       SCOPED_TRACE(i);
       EXPECT_EQ(Entrant(i).status, winner ? ContributeStatus::Win : ContributeStatus::Lose);
       EXPECT_EQ(Saved("Cntr" + std::to_string(i)), winner ? 1 : 0);
-      EXPECT_EQ(SlotOf(i), winner ? "Round2Slot" + std::to_string(i / 2)
-                                  : "Round1Slot" + std::to_string(i));
+      EXPECT_EQ(SlotOf(i),
+                winner ? "Round2Slot" + std::to_string(i / 2) : "Round1Slot" + std::to_string(i));
       EXPECT_EQ(LoseMarkShown(i), !winner);
       if (winner) {
-        EXPECT_FLOAT_EQ(Entrant(i).gameObject().GetComponent<engine::RectTransform>()->sizeDelta().x, 45.0f);
+        EXPECT_FLOAT_EQ(
+            Entrant(i).gameObject().GetComponent<engine::RectTransform>()->sizeDelta().x, 45.0f);
         EXPECT_NEAR(Entrant(i).transform().localPosition().x, 0.0f, 1e-3f);
         EXPECT_NEAR(Entrant(i).transform().localPosition().y, 0.0f, 1e-3f);
       }
@@ -146,7 +147,8 @@ TEST_F(BracketTest, BeforeTheBossThePlayerReachesTheLastSlot) {
   ASSERT_TRUE(RunTheShowing());
   h().Seconds(1.5f);
   EXPECT_EQ(SlotOf(0), "LastSlot");
-  EXPECT_FLOAT_EQ(Entrant(0).gameObject().GetComponent<engine::RectTransform>()->sizeDelta().x, 110.0f);
+  EXPECT_FLOAT_EQ(Entrant(0).gameObject().GetComponent<engine::RectTransform>()->sizeDelta().x,
+                  110.0f);
   EXPECT_EQ(SlotOf(5), "Round3Slot1");
   EXPECT_TRUE(LoseMarkShown(5));
   EXPECT_EQ(bracket().round(), 3);

@@ -33,8 +33,15 @@ class SwitchTest : public TournamentFixture {
 
 // A save in the middle of a tournament, with the draws made.
 std::map<std::string, int> MidTournament(int isTournament) {
-  return {{"IsTournament", isTournament}, {"TourIndex", 1}, {"Cntr0", 2}, {"Cntr3", 1},
-          {"Cntr5", 2}, {"B_Winner", 3}, {"C_Winner", 5}, {"D_Winner", 6}, {"SemiOpp", 5}};
+  return {{"IsTournament", isTournament},
+          {"TourIndex", 1},
+          {"Cntr0", 2},
+          {"Cntr3", 1},
+          {"Cntr5", 2},
+          {"B_Winner", 3},
+          {"C_Winner", 5},
+          {"D_Winner", 6},
+          {"SemiOpp", 5}};
 }
 
 TEST_F(SwitchTest, TheLaboratoryStartShowsTheSavedMode) {
@@ -55,8 +62,10 @@ TEST_F(SwitchTest, TheLaboratoryStartShowsTheSavedMode) {
     h().Frame();
     EXPECT_EQ(BracketShown(), c.tournament);
     EXPECT_EQ(switcher().Switcher->currentStateName(), c.tournament ? "Tour" : "Norm");
-    const engine::Ref<engine::Image>& lit = c.tournament ? switcher().button_T : switcher().button_N;
-    const engine::Ref<engine::Image>& dim = c.tournament ? switcher().button_N : switcher().button_T;
+    const engine::Ref<engine::Image>& lit =
+        c.tournament ? switcher().button_T : switcher().button_N;
+    const engine::Ref<engine::Image>& dim =
+        c.tournament ? switcher().button_N : switcher().button_T;
     EXPECT_FLOAT_EQ(Alpha(lit), 1.0f);
     EXPECT_FLOAT_EQ(Alpha(dim), 0.2f);
     EXPECT_TRUE(InFront(lit));

@@ -84,9 +84,7 @@ class TournamentFixture : public ::testing::Test {
     h_->Frame();
     switcher_->TournamentObj->SetActive(true);
   }
-  [[nodiscard]] static glm::vec2 Board() {
-    return bracket().tournament->anchoredPosition();
-  }
+  [[nodiscard]] static glm::vec2 Board() { return bracket().tournament->anchoredPosition(); }
   [[nodiscard]] static float BoardScale() {
     return bracket().tournament->transform().localScale().x;
   }
