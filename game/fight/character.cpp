@@ -144,9 +144,7 @@ TournamentBattle* Character::Tournament() const {
 
 const BodyData* Character::OpponentRecord() const {
   const TournamentBattle* tournament = Tournament();
-  // Without a boss body the boss round gets an ordinary opponent rather than none.
-  if (tournament != nullptr && TournamentBattle::IsBoss())
-    if (const BodyData* boss = tournament->GetBodyData(0)) return boss;
+  if (tournament != nullptr && TournamentBattle::IsBoss()) return tournament->GetBodyData(0);
   const int count = static_cast<int>(_bodyData.size());
   if (count == 0) return nullptr;
   int index = 0;

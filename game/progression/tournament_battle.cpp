@@ -33,7 +33,7 @@ std::string TournamentBattle::Problem() const {
     return "Level1 holds " + std::to_string(Level1.size()) + " rows, fewer than the " +
            std::to_string(kRounds) + " rounds; later rounds get its last row";
   if (levelBoss.empty() || levelBoss.front().Get() == nullptr)
-    return "levelBoss holds no boss body; the boss round gets an ordinary opponent";
+    return "levelBoss holds no boss body; the boss round's opponent stays human";
   return {};
 }
 
