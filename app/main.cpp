@@ -53,6 +53,9 @@ int main(int argc, char** argv) {
   cli.add_option("--save", save, "Path of the save file (default: the user's data folder)");
   bool autoplay = false;
   cli.add_flag("--autoplay", autoplay, "A scripted player plays level after level");
+  bool tournament = false;
+  cli.add_flag("--tournament", tournament,
+               "With --autoplay: the scripted player switches tournaments on and wins four rounds");
   std::string screenshot;
   cli.add_option("--screenshot", screenshot,
                  "Draw --frames frames (at least one) in a window and write the last as a PNG");
@@ -77,6 +80,7 @@ int main(int argc, char** argv) {
   game::scenes::RegisterScenes(world, assets);
   world.LoadSceneNow(0);
   const engine::Ref<game::AutoPlayer> player = autoplay ? game::AutoPlayer::AddTo(world) : nullptr;
+  if (player.Get() != nullptr && tournament) player->PlayTournament();
 
   if (!headless) {
     engine::backend::WindowOptions window;
@@ -90,6 +94,7 @@ int main(int argc, char** argv) {
     const game::AutoPlayer::Tally& t = player->tally();
     std::printf("autoplay: %d injections, %d fights, %d won, %d lost, %d steps given up\n",
                 t.injections, t.fights, t.wins, t.losses, t.giveUps);
+    if (tournament) std::printf("autoplay: %d tournament rounds won\n", t.tournamentWins);
   }
   return 0;
 }

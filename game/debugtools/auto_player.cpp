@@ -31,6 +31,9 @@
 #include "game/lab/poison.h"
 #include "game/presentation/cut_out.h"
 #include "game/progression/progression_player.h"
+#include "game/progression/tournament.h"
+#include "game/progression/tournament_battle.h"
+#include "game/progression/tournament_controller.h"
 #include "game/scenes/scenes.h"
 
 namespace game {
@@ -148,7 +151,7 @@ void AutoPlayer::StepFrame() {
     if (stepSeconds_ < kSettleSeconds) return;
     const std::string& scene = world.activeScene().name();
     if (scene == kLaboratoryScene)
-      Go(Step::ChoosePotion);
+      EnterLaboratory();
     else if (scene == kFightScene)
       Go(Step::Fight);
     else if (scene == kMapScene)
@@ -177,6 +180,7 @@ void AutoPlayer::OnSceneEntered(const std::string& scene) {
   pressedOffer_ = false;
   pressedWheel_ = false;
   fightLevel_ = -1;
+  switchedMode_ = false;
   // A finger still down from the last scene lets go first.
   Finger().ClearScript();
   if (engine::Input::GetMouseButton()) Finger().ScriptRelease(engine::Input::mousePosition());
@@ -219,6 +223,10 @@ void AutoPlayer::StepLaboratory() {
       return WaitForMorph();
     case Step::PressFight:
       return PressFight();
+    case Step::SwitchMode:
+      return SwitchMode();
+    case Step::WatchBracket:
+      return WatchBracket();
     default:
       return;
   }
@@ -418,6 +426,50 @@ void AutoPlayer::PressFight() {
   if (!Tap("FightButton")) ++tally_.giveUps;
 }
 
+// ---- Tournament ------------------------------------------------------------------------------
+
+// A bracket that shows is watched first: it covers the switch.
+void AutoPlayer::EnterLaboratory() {
+  if (TournamentController::SavedOn()) return Go(Step::WatchBracket);
+  if (tournamentRounds_ > 0 && !switchedMode_) return Go(Step::SwitchMode);
+  Go(Step::ChoosePotion);
+}
+
+// The switch as a finger presses it; the mode is stored a second later.
+void AutoPlayer::SwitchMode() {
+  const bool wanted = tournamentRounds_ > 0;
+  if (TournamentController::SavedOn() == wanted) {
+    switchedMode_ = true;
+    return Go(wanted ? Step::WatchBracket : Step::ChoosePotion);
+  }
+  if (stepSeconds_ - lastPress_ < kRetrySeconds * 3.0f) return;
+  lastPress_ = stepSeconds_;
+  if (!Tap("TourSwitch")) ++tally_.giveUps;
+  if (stepSeconds_ > kStepLimitSeconds) {
+    ++tally_.giveUps;
+    switchedMode_ = true;
+    Go(Step::ChoosePotion);
+  }
+}
+
+// The bracket runs by itself; the shelf takes taps again once it has hidden.
+void AutoPlayer::WatchBracket() {
+  const Tournament* bracket = Tournament::Instance();
+  const bool shown = bracket != nullptr && bracket->gameObject().activeSelf();
+  if (!shown && InputManager::Type() == InputType::SLIDE) {
+    const bool wanted = tournamentRounds_ > 0;
+    if (TournamentController::SavedOn() != wanted && !switchedMode_) return Go(Step::SwitchMode);
+    return Go(Step::ChoosePotion);
+  }
+  if (stepSeconds_ > kStepLimitSeconds * 2.0f) GiveUpAfter(0.0f);
+}
+
+void AutoPlayer::CountTournamentResult() {
+  if (!wonFight_ || !TournamentBattle::IsTournament() || tournamentRounds_ <= 0) return;
+  ++tally_.tournamentWins;
+  --tournamentRounds_;
+}
+
 // ---- Fight -----------------------------------------------------------------------------------
 
 void AutoPlayer::StepFight() {
@@ -429,6 +481,7 @@ void AutoPlayer::StepFight() {
     countedResult_ = true;
     wonFight_ = battle->winner() == CharacterType::Player;
     ++(wonFight_ ? tally_.wins : tally_.losses);
+    CountTournamentResult();
   }
   if (StepWinScreen()) return;
 

@@ -12,6 +12,9 @@
 //               screen the unlock video or the decline, then the wheel's video (or the plain
 //               reward when the video brings nothing)
 //   map         the next-level button
+//   tournament  (when asked for) the laboratory's switch to tournament mode, the bracket watched
+//               until it hides, then the laboratory and the fight as above, round after round;
+//               after the asked-for rounds are won, the switch back to the map's levels
 //
 // It is a small state machine stepped once per frame. A step that does not progress within a
 // few seconds is retried or skipped, and a scene that lasts far too long is left for the next
@@ -46,17 +49,20 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
     PressFight,    // the fight button, then the load of the fight scene
     Fight,         // the fight scene's buttons, round after round
     Map,           // the map's next-level button
+    SwitchMode,    // laboratory: the tournament switch, until the mode is stored
+    WatchBracket,  // laboratory: the bracket shows and hides itself
     Idle,          // a scene the player has nothing to do in (boot)
   };
 
   // What it has done since it was added.
   struct Tally {
-    int injections = 0;  // morphs started by its releases
-    int fights = 0;      // fight scenes entered
-    int wins = 0;        // duels it won
-    int losses = 0;      // duels it lost
-    int scenes = 0;      // scene loads seen
-    int giveUps = 0;     // steps left because they did not progress in time
+    int injections = 0;      // morphs started by its releases
+    int fights = 0;          // fight scenes entered
+    int wins = 0;            // duels it won
+    int losses = 0;          // duels it lost
+    int scenes = 0;          // scene loads seen
+    int giveUps = 0;         // steps left because they did not progress in time
+    int tournamentWins = 0;  // tournament rounds won
   };
 
   // The object "AutoPlayer", kept across scene loads, with its player. Call once the first
@@ -67,6 +73,9 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
 
   [[nodiscard]] Step step() const { return step_; }
   [[nodiscard]] const Tally& tally() const { return tally_; }
+  // Plays a tournament: switches it on in the next laboratory, wins `rounds` rounds, then
+  // switches back to the map's levels.
+  void PlayTournament(int rounds = 4) { tournamentRounds_ = rounds; }
 
   // Seconds a scene may last before the player leaves it for the next one.
   static constexpr float kSceneLimitSeconds = 120.0f;
@@ -97,6 +106,12 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
   void ChooseReplacement(const GlassManager& shelf);
   bool SwipeShelfTowards(const glm::vec3& world);
   [[nodiscard]] bool Tap(const char* uiName);
+  // The laboratory's first step with the tournament asked for: the switch, the bracket or the
+  // shelf.
+  void EnterLaboratory();
+  void SwitchMode();
+  void WatchBracket();
+  void CountTournamentResult();
 
   Step step_ = Step::Idle;
   Tally tally_;
@@ -119,6 +134,8 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
   bool countedResult_ = false;
   bool pressedOffer_ = false;  // the win screen's unlock video was asked for
   bool pressedWheel_ = false;  // the wheel's video was asked for
+  int tournamentRounds_ = 0;   // rounds still to win in a tournament
+  bool switchedMode_ = false;  // the switch was pressed on this visit
 };
 
 }  // namespace game

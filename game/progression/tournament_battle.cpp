@@ -1,6 +1,9 @@
 #include "game/progression/tournament_battle.h"
 
+#include <iostream>
+
 #include "engine/store/store.h"
+#include "engine/ui/text.h"
 #include "game/frame/saved_values.h"
 
 namespace game {
@@ -8,8 +11,30 @@ namespace game {
 void TournamentBattle::Awake() {
   isTournament = test || engine::Store().GetInt(saved::kIsTournament, 0) == 1;
   if (!isTournament) return;
+  if (engine::GameObject* o = level.Get()) o->SetActive(false);
+  if (engine::GameObject* o = tournament.Get()) o->SetActive(true);
   tourIndex = engine::Store().GetInt(saved::kTourIndex, saved::kTourIndexAbsentFight) + 1;
-  isBoss = test ? boss : tourIndex == 3;
+  if (engine::GameObject* o = tournament.Get())
+    if (auto* label = o->GetComponent<engine::Text>()) label->text = RoundTitle(tourIndex);
+  if (engine::GameObject* o = normalStage.Get()) o->SetActive(false);
+  if (engine::GameObject* o = tournamentStage.Get()) o->SetActive(true);
+  isBoss = test ? boss : tourIndex == kBossRound;
+  const std::string problem = Problem();
+  if (!problem.empty()) std::cerr << "TournamentBattle: " << problem << "\n";
+}
+
+std::string TournamentBattle::RoundTitle(int round) {
+  if (round >= kBossRound) return "BOSS FIGHT";
+  return "ROUND " + std::to_string(round < 0 ? 1 : round + 1);
+}
+
+std::string TournamentBattle::Problem() const {
+  if (Level1.size() < static_cast<size_t>(kRounds))
+    return "Level1 holds " + std::to_string(Level1.size()) + " rows, fewer than the " +
+           std::to_string(kRounds) + " rounds; later rounds get its last row";
+  if (levelBoss.empty() || levelBoss.front().Get() == nullptr)
+    return "levelBoss holds no boss body; the boss round's opponent stays human";
+  return {};
 }
 
 bool TournamentBattle::IsTournament() {

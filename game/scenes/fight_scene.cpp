@@ -50,6 +50,7 @@
 #include "game/scenes/fight_ui_build.h"
 #include "game/scenes/hud_builder.h"
 #include "game/scenes/scenes.h"
+#include "game/scenes/tournament_build.h"
 #include "game/scenes/win_screen_build.h"
 
 namespace game::scenes {
@@ -347,6 +348,7 @@ void BuildFightScene(GameAssets& assets, FightDesign design) {
 
   CanvasController* hud = AddHeadsUpDisplay();
   const FightUi ui = BuildFightUi(*hud);
+  BuildTournamentFight(*tournament, *level, *hud, assets.mutations.table());
 
   engine::GameObject* spot = w.CreateObject("DuelSpot");
   spot->transform().SetPositionAndRotation({-kDuelHalfGap, 0.0f, 0.0f}, Yaw(90.0f));

@@ -14,6 +14,7 @@
 #include "game/scenes/lab_syringe_build.h"
 #include "game/scenes/lab_ui_build.h"
 #include "game/scenes/scenes.h"
+#include "game/scenes/tournament_build.h"
 #include "game/scenes/ui_build.h"
 
 namespace game::scenes {
@@ -129,6 +130,7 @@ void BuildMain(engine::Scene&, GameAssets& assets) {
   transition->onComplete.AddListener(controller, &GameController::Fight);
   controller->_cutOut = transition;
   AddLaboratory(assets, transition);
+  BuildTournament(*transition);
 }
 
 }  // namespace game::scenes

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -150,6 +151,48 @@ TEST(AutoPlayerStallTest, ASceneThatNeverAnswersIsLeftForTheNextOne) {
       << "the map without a way on was left for the laboratory";
   EXPECT_EQ(player->tally().injections, 0);
   EXPECT_EQ(player->tally().fights, 0);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Asked for a tournament, the auto player switches it on as a finger does, wins the four rounds
+// (the boss's too) without the map, and switches back to the map's levels afterwards.
+TEST(AutoPlayerTournamentTest, ItSwitchesTournamentsOnWinsFourRoundsAndSwitchesBack) {
+  GameController::state = GameState::STARTING;
+  engine::Time::SetTimeScale(1.0f);
+  scenes::GameAssets assets;
+  engine::testing::Harness h;
+  scenes::RegisterScenes(h.world(), assets);
+  h.save().SetInt(saved::kLevel, 2);
+  h.Load(scenes::kBootScene);
+  engine::Ref<AutoPlayer> player = AutoPlayer::AddTo(h.world());
+  ASSERT_NE(player.Get(), nullptr);
+  player->PlayTournament(4);
+  bool sawMapInTournament = false;
+  int maxRound = -1;
+  bool switchedOn = false;
+  const auto backToLevels = [&] {
+    return player->tally().tournamentWins == 4 && h.save().GetInt(saved::kIsTournament, 1) == 0;
+  };
+  for (int frame = 0; frame < 60 * 60 * 8 && !backToLevels(); ++frame) {
+    switchedOn = switchedOn || h.save().GetInt(saved::kIsTournament, 0) == 1;
+    h.Frame();
+    if (h.save().GetInt(saved::kIsTournament, 0) == 1 && h.activeSceneName() == scenes::kMapScene)
+      sawMapInTournament = true;
+    maxRound = std::max(maxRound, h.save().GetInt(saved::kTourIndex, -1));
+  }
+  EXPECT_TRUE(switchedOn);
+  ASSERT_EQ(player->tally().tournamentWins, 4) << "at step " << static_cast<int>(player->step());
+  EXPECT_TRUE(backToLevels()) << "the switch back to the map's levels";
+  EXPECT_EQ(maxRound, 3) << "the boss round was won";
+  EXPECT_FALSE(sawMapInTournament) << "tournament rounds lead back to the laboratory";
+  EXPECT_EQ(h.save().GetInt(saved::kLevel, -1), 2) << "the saved level never moved";
+  EXPECT_EQ(h.save().GetInt(saved::kTourIndex, -99), -1);
+  engine::Time::SetTimeScale(1.0f);
 }
 
 }  // namespace
