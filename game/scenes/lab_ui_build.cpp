@@ -11,6 +11,8 @@
 #include "engine/core/world.h"
 #include "engine/render/texture.h"
 #include "engine/ui/sprite.h"
+#include "game/lab/hint_arrow_aim.h"
+#include "game/lab/introduction.h"
 #include "game/scenes/ui_build.h"
 
 namespace game::scenes {
@@ -80,8 +82,8 @@ std::shared_ptr<engine::Texture> PaintStar(const std::string& name, glm::vec4 co
   constexpr float kInner = kOuter * 0.78f;
   for (int y = 0; y < kStarPixels; ++y) {
     for (int x = 0; x < kStarPixels; ++x) {
-      const float outer = Coverage(
-          x, y, kStarPixels, [](float a, float b) { return InStarScaled(a, b, kOuter); });
+      const float outer =
+          Coverage(x, y, kStarPixels, [](float a, float b) { return InStarScaled(a, b, kOuter); });
       if (outer <= 0.0f) continue;
       const float u = (static_cast<float>(x) + 0.5f) / kStarPixels;
       const float v = (static_cast<float>(y) + 0.5f) / kStarPixels;
@@ -119,8 +121,8 @@ bool InArrow(float u, float v, float grow) {
   u -= 0.5f;
   // Texture rows run bottom-up: the head is a triangle at the bottom, the shaft above it.
   const float tip = 0.06f - grow;
-  const bool head = v >= tip && v < 0.5f + grow &&
-                    std::abs(u) < 0.42f * (v - tip) / (0.5f - 0.06f) + grow * 1.6f;
+  const bool head =
+      v >= tip && v < 0.5f + grow && std::abs(u) < 0.42f * (v - tip) / (0.5f - 0.06f) + grow * 1.6f;
   const bool shaft = v >= 0.45f && v < 0.96f + grow && std::abs(u) < 0.13f + grow;
   return head || shaft;
 }
@@ -244,16 +246,16 @@ struct RowImages {
 
 // One row: its label, then its places from left to right. The first place starts with the
 // shown half star that matches the start total of 0.5.
-RowImages AddStarRow(engine::GameObject& panel, const std::string& name,
-                     const std::string& label, float y) {
+RowImages AddStarRow(engine::GameObject& panel, const std::string& name, const std::string& label,
+                     float y) {
   RowImages r;
   r.row = AddElement(panel, name, {0.0f, 0.5f}, {380.0f, kRowHeight}, {190.0f, y});
   engine::Image* plate = AddImage(*r.row, glm::vec4(1.0f));
   plate->sprite = LabSprite("StarRowPlate");
   plate->raycastTarget = false;
-  engine::Text* text = AddText(
-      *AddElement(*r.row, "Label", {0.0f, 0.5f}, {130.0f, kRowHeight}, {83.0f, 0.0f}),
-      "<b>" + label + "</b>", 24);
+  engine::Text* text =
+      AddText(*AddElement(*r.row, "Label", {0.0f, 0.5f}, {130.0f, kRowHeight}, {83.0f, 0.0f}),
+              "<b>" + label + "</b>", 24);
   text->alignment = engine::TextAnchor::MiddleLeft;
   text->color = {1.0f, 1.0f, 1.0f, 1.0f};
   text->outlineColor = kInk;
@@ -262,7 +264,8 @@ RowImages AddStarRow(engine::GameObject& panel, const std::string& name,
     engine::GameObject* place =
         AddElement(*r.row, "Place" + std::to_string(i), {0.0f, 0.5f}, {kStarSize, kStarSize},
                    {166.0f + kStarStep * static_cast<float>(i), 0.0f});
-    r.shown.emplace_back(AddStar(*place, "Star", LabSprite(i == 0 ? "StarHalf" : "StarFull"), i == 0));
+    r.shown.emplace_back(
+        AddStar(*place, "Star", LabSprite(i == 0 ? "StarHalf" : "StarFull"), i == 0));
     r.green.emplace_back(AddStar(*place, "Green", LabSprite("StarGreen"), false));
     r.red.emplace_back(AddStar(*place, "Red", LabSprite("StarRed"), false));
   }
@@ -273,8 +276,8 @@ RowImages AddStarRow(engine::GameObject& panel, const std::string& name,
 
 StarPanelParts BuildStarPanel(const WeaponsData& weapons) {
   engine::GameObject* canvas = AddCanvas("StarPanel", 4);
-  engine::GameObject* panel = AddElement(*canvas, "Stats", {0.0f, 1.0f}, {380.0f, 190.0f},
-                                         {200.0f, -215.0f});
+  engine::GameObject* panel =
+      AddElement(*canvas, "Stats", {0.0f, 1.0f}, {380.0f, 190.0f}, {200.0f, -215.0f});
   // Each row wears its own plate, so rows the hints hide leave no empty box behind. Health
   // sits on top: in the level that shows only health, its row is where the eye looks first.
   const float top = (190.0f - kRowHeight) / 2.0f;
@@ -329,9 +332,9 @@ namespace {
 engine::GameObject* AddHint(engine::GameObject& canvas, const std::string& name,
                             const std::string& text, glm::vec2 anchor, bool arrow = true) {
   engine::GameObject* hint = AddElement(canvas, name, anchor, {560.0f, 150.0f});
-  engine::Text* label = AddText(*AddElement(*hint, "Text", {0.5f, 1.0f}, {560.0f, 60.0f},
-                                            {0.0f, -30.0f}),
-                                "<b>" + text + "</b>", 38);
+  engine::Text* label =
+      AddText(*AddElement(*hint, "Text", {0.5f, 1.0f}, {560.0f, 60.0f}, {0.0f, -30.0f}),
+              "<b>" + text + "</b>", 38);
   label->color = {1.0f, 1.0f, 1.0f, 1.0f};
   label->outlineColor = kInk;
   label->outlineWidth = 4.0f;
@@ -345,6 +348,20 @@ engine::GameObject* AddHint(engine::GameObject& canvas, const std::string& name,
   return hint;
 }
 
+// The drag hint's arrow points at the part the walkthrough expects: down at the head from
+// above it, at the torso past the shoulder, at the right forearm from beside it (offsets from
+// the hint's bottom centre, for the body on its laboratory spot).
+void AimAtTheHintedPart(engine::GameObject& hint) {
+  engine::Transform* arrow = hint.transform().Find("Arrow");
+  if (arrow == nullptr) return;
+  auto* aim = hint.AddComponent<HintArrowAim>();
+  aim->arrow = arrow->gameObject().GetComponent<engine::RectTransform>();
+  aim->aims[static_cast<size_t>(Index(BodyType::HEAD))] = {{0.0f, 40.0f}, 0.0f};
+  aim->aims[static_cast<size_t>(Index(BodyType::BODY))] = {{-120.0f, -10.0f}, 45.0f};
+  aim->aims[static_cast<size_t>(Index(BodyType::ARMS))] = {{175.0f, -190.0f}, -90.0f};
+  aim->aims[static_cast<size_t>(Index(BodyType::LEGS))] = {{120.0f, -390.0f}, -90.0f};
+}
+
 }  // namespace
 
 HintParts BuildHints() {
@@ -352,6 +369,7 @@ HintParts BuildHints() {
   HintParts parts;
   parts.clickPotion = AddHint(*canvas, "ClickPotion", "TAP THE POTION", {0.5f, 0.36f});
   parts.clickBody = AddHint(*canvas, "ClickBody", "DRAG IT ONTO THE GLOWING PART", {0.5f, 0.72f});
+  AimAtTheHintedPart(*parts.clickBody);
   parts.swipe = AddHint(*canvas, "Swipe", "TAP TO GO ON", {0.5f, 0.5f}, false);
   parts.clickPotionAgain =
       AddHint(*canvas, "ClickPotionAgain", "TAKE ANOTHER POTION", {0.5f, 0.36f});
