@@ -7,7 +7,10 @@
 #include <memory>
 #include <string>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/backend/sprite_textures.h"
+#include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/render/texture.h"
 #include "engine/ui/sprite.h"
@@ -45,6 +48,10 @@ constexpr int kArrowPixels = 128;
 constexpr int kSamples = 4;  // per side of a pixel, for smooth edges
 
 const glm::vec4 kInk{0.12f, 0.05f, 0.22f, 1.0f};
+// The fight button's centre above the screen's bottom edge: below the shelf's vials.
+constexpr float kFightButtonLift = 92.0f;
+// Where the tutorial's words stand when the body must stay clear: above its head.
+constexpr float kHintsOverHead = 0.78f;
 
 // Source-over of `top` on `under`, both straight alpha.
 glm::vec4 Over(glm::vec4 top, glm::vec4 under) {
@@ -207,7 +214,9 @@ engine::SpriteRef LabSprite(const std::string& name) {
 
 engine::Button* BuildFightButton() {
   engine::GameObject* canvas = AddCanvas("LabButtons", 5);
-  engine::GameObject* element = AddElement(*canvas, "FightButton", {0.5f, 0.39f}, {340.0f, 110.0f});
+  // Below the shelf, clear of the body's legs and the undo plates over the vials.
+  engine::GameObject* element =
+      AddElement(*canvas, "FightButton", {0.5f, 0.0f}, {340.0f, 110.0f}, {0.0f, kFightButtonLift});
   engine::Button* button = AddButton(*element, glm::vec4(1.0f));
   auto* image = element->GetComponent<engine::Image>();
   // Inactive until two parts are mutated.
@@ -313,13 +322,19 @@ WeaponOfferParts BuildWeaponOffer() {
       AddElement(*canvas, "WeaponButton", {1.0f, 0.62f}, {150.0f, 150.0f}, {-95.0f, 0.0f});
   engine::Button* button = AddButton(*element, glm::vec4(1.0f));
   element->GetComponent<engine::Image>()->sprite = LabSprite("WeaponFace");
-  AddText(*AddElement(*element, "Label", {0.5f, 0.62f}, {150.0f, 60.0f}), "WEAPON", 28);
+  // Bold words on a dark rim, as on every other button of the game.
+  const auto bold = [](engine::GameObject& parent, const char* word, float size) {
+    engine::Text* text = AddText(parent, std::string("<b>") + word + "</b>", size);
+    text->outlineColor = kInk;
+    text->outlineWidth = 3.0f;
+  };
+  bold(*AddElement(*element, "Label", {0.5f, 0.62f}, {150.0f, 60.0f}), "WEAPON", 30);
   engine::GameObject* ad = AddElement(*element, "Ad", {0.5f, 0.22f}, {96.0f, 40.0f});
   AddImage(*ad, {0.2f, 0.45f, 0.95f, 1.0f})->raycastTarget = false;
-  AddText(*AddStretched(*ad, "Text"), "AD", 26);
+  bold(*AddStretched(*ad, "Text"), "AD", 26);
   engine::GameObject* free = AddElement(*element, "Free", {0.5f, 0.22f}, {96.0f, 40.0f});
   AddImage(*free, {0.2f, 0.75f, 0.3f, 1.0f})->raycastTarget = false;
-  AddText(*AddStretched(*free, "Text"), "FREE", 26);
+  bold(*AddStretched(*free, "Text"), "FREE", 26);
   free->SetActive(false);
   return {button, ad, free};
 }
@@ -328,10 +343,12 @@ WeaponOfferParts BuildWeaponOffer() {
 
 namespace {
 
+constexpr float kHintHeight = 150.0f;
+
 // A hint: a line of text with an arrow under it pointing at what to touch; hidden.
 engine::GameObject* AddHint(engine::GameObject& canvas, const std::string& name,
                             const std::string& text, glm::vec2 anchor, bool arrow = true) {
-  engine::GameObject* hint = AddElement(canvas, name, anchor, {560.0f, 150.0f});
+  engine::GameObject* hint = AddElement(canvas, name, anchor, {560.0f, kHintHeight});
   engine::Text* label =
       AddText(*AddElement(*hint, "Text", {0.5f, 1.0f}, {560.0f, 60.0f}, {0.0f, -30.0f}),
               "<b>" + text + "</b>", 38);
@@ -346,6 +363,16 @@ engine::GameObject* AddHint(engine::GameObject& canvas, const std::string& name,
   }
   hint->SetActive(false);
   return hint;
+}
+
+// Moves a hint's arrow to `at` (from the hint's bottom centre) and turns it `turn` degrees
+// counter-clockwise from pointing down.
+void PlaceArrow(engine::GameObject& hint, glm::vec2 at, float turn) {
+  engine::Transform* arrow = hint.transform().Find("Arrow");
+  if (arrow == nullptr) return;
+  if (auto* rect = arrow->gameObject().GetComponent<engine::RectTransform>())
+    rect->SetAnchoredPosition(at);
+  arrow->SetLocalRotation(glm::angleAxis(glm::radians(turn), glm::vec3(0.0f, 0.0f, 1.0f)));
 }
 
 // The drag hint's arrow points at the part the walkthrough expects: down at the head from
@@ -370,11 +397,16 @@ HintParts BuildHints() {
   parts.clickPotion = AddHint(*canvas, "ClickPotion", "TAP THE POTION", {0.5f, 0.36f});
   parts.clickBody = AddHint(*canvas, "ClickBody", "DRAG IT ONTO THE GLOWING PART", {0.5f, 0.72f});
   AimAtTheHintedPart(*parts.clickBody);
-  parts.swipe = AddHint(*canvas, "Swipe", "TAP TO GO ON", {0.5f, 0.5f}, false);
+  // Above the head, where the drag hint was: the freshly morphed torso stays in view.
+  parts.swipe = AddHint(*canvas, "Swipe", "TAP TO GO ON", {0.5f, kHintsOverHead}, false);
   parts.clickPotionAgain =
       AddHint(*canvas, "ClickPotionAgain", "TAKE ANOTHER POTION", {0.5f, 0.36f});
   parts.clickWeapon = AddHint(*canvas, "ClickWeapon", "GET A WEAPON!", {0.62f, 0.74f});
-  parts.goFight = AddHint(*canvas, "GoFight", "READY? FIGHT!", {0.5f, 0.46f});
+  // The words over the head, the arrow beside the fight button pointing at it, not on its word.
+  parts.goFight = AddHint(*canvas, "GoFight", "READY? FIGHT!", {0.5f, kHintsOverHead});
+  const float hintBottom =
+      kHintsOverHead * static_cast<float>(engine::Screen::kReferenceHeight) - 0.5f * kHintHeight;
+  PlaceArrow(*parts.goFight, {-240.0f, kFightButtonLift - hintBottom}, 90.0f);
   auto* hints = canvas->AddComponent<Introduction>();
   hints->clickPotion = parts.clickPotion;
   hints->clickBody = parts.clickBody;
