@@ -48,8 +48,9 @@ constexpr int kArrowPixels = 128;
 constexpr int kSamples = 4;  // per side of a pixel, for smooth edges
 
 const glm::vec4 kInk{0.12f, 0.05f, 0.22f, 1.0f};
-// The fight button's centre above the screen's bottom edge: below the shelf's vials.
-constexpr float kFightButtonLift = 92.0f;
+// The fight button's centre above the screen's bottom edge: below the shelf's vials and the
+// offer plates under them.
+constexpr float kFightButtonLift = 55.0f;
 // Where the tutorial's words stand when the body must stay clear: above its head.
 constexpr float kHintsOverHead = 0.78f;
 
@@ -216,7 +217,7 @@ engine::Button* BuildFightButton() {
   engine::GameObject* canvas = AddCanvas("LabButtons", 5);
   // Below the shelf, clear of the body's legs and the undo plates over the vials.
   engine::GameObject* element =
-      AddElement(*canvas, "FightButton", {0.5f, 0.0f}, {340.0f, 110.0f}, {0.0f, kFightButtonLift});
+      AddElement(*canvas, "FightButton", {0.5f, 0.0f}, {300.0f, 90.0f}, {0.0f, kFightButtonLift});
   engine::Button* button = AddButton(*element, glm::vec4(1.0f));
   auto* image = element->GetComponent<engine::Image>();
   // Inactive until two parts are mutated.
@@ -319,7 +320,8 @@ StarPanelParts BuildStarPanel(const WeaponsData& weapons) {
 WeaponOfferParts BuildWeaponOffer() {
   engine::GameObject* canvas = AddCanvas("WeaponOffer", 5);
   engine::GameObject* element =
-      AddElement(*canvas, "WeaponButton", {1.0f, 0.62f}, {150.0f, 150.0f}, {-95.0f, 0.0f});
+      // On the left beside the body: the resting syringe holds the right.
+      AddElement(*canvas, "WeaponButton", {0.0f, 0.5f}, {150.0f, 150.0f}, {95.0f, 0.0f});
   engine::Button* button = AddButton(*element, glm::vec4(1.0f));
   element->GetComponent<engine::Image>()->sprite = LabSprite("WeaponFace");
   // Bold words on a dark rim, as on every other button of the game.
@@ -401,7 +403,9 @@ HintParts BuildHints() {
   parts.swipe = AddHint(*canvas, "Swipe", "TAP TO GO ON", {0.5f, kHintsOverHead}, false);
   parts.clickPotionAgain =
       AddHint(*canvas, "ClickPotionAgain", "TAKE ANOTHER POTION", {0.5f, 0.36f});
-  parts.clickWeapon = AddHint(*canvas, "ClickWeapon", "GET A WEAPON!", {0.62f, 0.74f});
+  // Between the star panel and the head, its arrow over the weapon button.
+  parts.clickWeapon = AddHint(*canvas, "ClickWeapon", "GET A WEAPON!", {0.5f, 0.668f});
+  PlaceArrow(*parts.clickWeapon, {-265.0f, -30.0f}, 0.0f);
   // The words over the head, the arrow beside the fight button pointing at it, not on its word.
   parts.goFight = AddHint(*canvas, "GoFight", "READY? FIGHT!", {0.5f, kHintsOverHead});
   const float hintBottom =
