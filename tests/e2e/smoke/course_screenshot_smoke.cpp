@@ -35,94 +35,12 @@
 #include "game/frame/game_controller.h"
 #include "game/lab/status_system.h"
 #include "game/scenes/scenes.h"
+#include "smoke_support.h"
 
 namespace {
 
-constexpr float kDelta = 1.0f / 60.0f;
+using namespace smoke;
 
-int failures = 0;
-
-void Check(bool ok, const std::string& what) {
-  if (ok) return;
-  ++failures;
-  std::fprintf(stderr, "FAILED: %s\n", what.c_str());
-}
-
-// A screen rectangle in pixels, origin bottom-left.
-struct Rect {
-  glm::vec2 min{1e9f};
-  glm::vec2 max{-1e9f};
-  void Add(glm::vec2 p) {
-    min = glm::min(min, p);
-    max = glm::max(max, p);
-  }
-  [[nodiscard]] bool empty() const { return max.x <= min.x || max.y <= min.y; }
-  [[nodiscard]] Rect ClippedTo(glm::vec2 size) const {
-    Rect r;
-    r.min = glm::clamp(min, glm::vec2(0), size);
-    r.max = glm::clamp(max, glm::vec2(0), size);
-    return r;
-  }
-};
-
-// Where an object and everything under it lands on the screen: its interface elements (on an
-// overlay canvas world positions are pixels) and the bounds of its drawn meshes through the
-// main camera.
-Rect ScreenRect(const engine::GameObject& root) {
-  Rect rect;
-  for (const engine::RectTransform* rt : root.GetComponentsInChildren<engine::RectTransform>()) {
-    const engine::Canvas* canvas = rt->gameObject().GetComponentInParent<engine::Canvas>();
-    if (canvas == nullptr || canvas->renderMode != engine::RenderMode::ScreenSpaceOverlay) continue;
-    for (const glm::vec3& corner : rt->GetWorldCorners()) rect.Add(corner);
-  }
-  const engine::Camera* camera = engine::Camera::main();
-  if (camera != nullptr) {
-    for (const engine::Renderer* r : root.GetComponentsInChildren<engine::Renderer>()) {
-      if (!r->enabled() || !r->gameObject().activeInHierarchy()) continue;
-      const engine::Bounds b = r->bounds();
-      for (int i = 0; i < 8; ++i) {
-        const glm::vec3 corner =
-            b.center + b.extents * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
-        const glm::vec3 p = camera->WorldToScreenPoint(corner);
-        if (p.z > 0.0f) rect.Add({p.x, p.y});
-      }
-    }
-  }
-  return rect;
-}
-
-struct Frame {
-  glm::ivec2 size{0};
-  std::vector<uint8_t> rgba;  // rows from the bottom up
-
-  [[nodiscard]] glm::ivec3 At(int x, int y) const {
-    const uint8_t* p = &rgba[(static_cast<size_t>(y) * size.x + x) * 4];
-    return {p[0], p[1], p[2]};
-  }
-};
-
-Frame Draw(engine::backend::Frontend& frontend, float delta) {
-  (void)frontend.PumpEvents();
-  (void)frontend.Frame(delta);
-  Frame f;
-  f.rgba = frontend.ReadFrame(f.size);
-  return f;
-}
-
-// Share of the pixels inside `rect` that differ clearly between two pictures.
-float ChangedShare(const Frame& a, const Frame& b, const Rect& rect) {
-  int changed = 0;
-  int total = 0;
-  for (int y = static_cast<int>(rect.min.y); y < static_cast<int>(rect.max.y); y += 2)
-    for (int x = static_cast<int>(rect.min.x); x < static_cast<int>(rect.max.x); x += 2) {
-      const glm::ivec3 d = glm::abs(a.At(x, y) - b.At(x, y));
-      if (d.x + d.y + d.z > 48) ++changed;
-      ++total;
-    }
-  return total == 0 ? 0.0f : static_cast<float>(changed) / static_cast<float>(total);
-}
-
-// How tall the player's fighter stands on the screen, in pixels.
 float FighterHeight() {
   const game::Battle* battle = game::Battle::Instance();
   const game::Character* player = battle != nullptr ? battle->_player.Get() : nullptr;

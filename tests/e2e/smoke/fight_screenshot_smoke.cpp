@@ -26,17 +26,11 @@
 #include "game/frame/game_controller.h"
 #include "game/lab/status_system.h"
 #include "game/scenes/scenes.h"
+#include "smoke_support.h"
 
 namespace {
 
-constexpr float kDelta = 1.0f / 60.0f;
-int failures = 0;
-
-void Check(bool ok, const std::string& what) {
-  if (ok) return;
-  ++failures;
-  std::fprintf(stderr, "FAILED: %s\n", what.c_str());
-}
+using namespace smoke;
 
 struct Box {
   glm::vec2 min{1e9f};
@@ -58,34 +52,6 @@ bool UiBox(engine::World& w, const std::string& name, Box& box) {
   if (rect == nullptr) return false;
   for (const glm::vec3& corner : rect->GetWorldCorners()) box.Add(glm::vec2(corner));
   return true;
-}
-
-struct Frame {
-  glm::ivec2 size{0};
-  std::vector<uint8_t> rgba;
-  [[nodiscard]] glm::ivec3 At(int x, int y) const {
-    const uint8_t* p = &rgba[(static_cast<size_t>(y) * size.x + x) * 4];
-    return {p[0], p[1], p[2]};
-  }
-};
-
-Frame Draw(engine::backend::Frontend& frontend, float delta) {
-  (void)frontend.PumpEvents();
-  (void)frontend.Frame(delta);
-  Frame f;
-  f.rgba = frontend.ReadFrame(f.size);
-  return f;
-}
-
-void CheckNotBlank(const Frame& f, const char* what) {
-  std::set<uint32_t> colours;
-  for (int y = 0; y < f.size.y; y += 4)
-    for (int x = 0; x < f.size.x; x += 4) {
-      const glm::ivec3 c = f.At(x, y) / 8;
-      colours.insert(static_cast<uint32_t>(c.x << 10 | c.y << 5 | c.z));
-    }
-  std::printf("%s: %zu colours\n", what, colours.size());
-  Check(colours.size() >= 24, std::string(what) + " is blank");
 }
 
 // The head of a fighter as it shows: its centre and where its face points, on the screen.

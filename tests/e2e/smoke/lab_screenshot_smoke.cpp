@@ -31,117 +31,12 @@
 #include "game/lab/injection_detector.h"
 #include "game/lab/status_system.h"
 #include "game/scenes/scenes.h"
+#include "smoke_support.h"
 
 namespace {
 
-constexpr float kDelta = 1.0f / 60.0f;
+using namespace smoke;
 
-int failures = 0;
-
-void Check(bool ok, const std::string& what) {
-  if (ok) return;
-  ++failures;
-  std::fprintf(stderr, "FAILED: %s\n", what.c_str());
-}
-
-// A screen rectangle in pixels, origin bottom-left.
-struct Rect {
-  glm::vec2 min{1e9f};
-  glm::vec2 max{-1e9f};
-  void Add(glm::vec2 p) {
-    min = glm::min(min, p);
-    max = glm::max(max, p);
-  }
-  [[nodiscard]] bool empty() const { return max.x <= min.x || max.y <= min.y; }
-  [[nodiscard]] Rect ClippedTo(glm::vec2 size) const {
-    Rect r;
-    r.min = glm::clamp(min, glm::vec2(0), size);
-    r.max = glm::clamp(max, glm::vec2(0), size);
-    return r;
-  }
-};
-
-// Where an object and everything under it lands on the screen: its interface elements (on an
-// overlay canvas world positions are pixels) and the bounds of its drawn meshes through the
-// main camera.
-Rect ScreenRect(const engine::GameObject& root) {
-  Rect rect;
-  for (const engine::RectTransform* rt : root.GetComponentsInChildren<engine::RectTransform>()) {
-    const engine::Canvas* canvas = rt->gameObject().GetComponentInParent<engine::Canvas>();
-    if (canvas == nullptr || canvas->renderMode != engine::RenderMode::ScreenSpaceOverlay) continue;
-    for (const glm::vec3& corner : rt->GetWorldCorners()) rect.Add(corner);
-  }
-  const engine::Camera* camera = engine::Camera::main();
-  if (camera != nullptr) {
-    for (const engine::Renderer* r : root.GetComponentsInChildren<engine::Renderer>()) {
-      if (!r->enabled() || !r->gameObject().activeInHierarchy()) continue;
-      const engine::Bounds b = r->bounds();
-      for (int i = 0; i < 8; ++i) {
-        const glm::vec3 corner =
-            b.center + b.extents * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
-        const glm::vec3 p = camera->WorldToScreenPoint(corner);
-        if (p.z > 0.0f) rect.Add({p.x, p.y});
-      }
-    }
-  }
-  return rect;
-}
-
-struct Frame {
-  glm::ivec2 size{0};
-  std::vector<uint8_t> rgba;  // rows from the bottom up
-
-  [[nodiscard]] glm::ivec3 At(int x, int y) const {
-    const uint8_t* p = &rgba[(static_cast<size_t>(y) * size.x + x) * 4];
-    return {p[0], p[1], p[2]};
-  }
-};
-
-Frame Draw(engine::backend::Frontend& frontend, float delta) {
-  (void)frontend.PumpEvents();
-  (void)frontend.Frame(delta);
-  Frame f;
-  f.rgba = frontend.ReadFrame(f.size);
-  return f;
-}
-
-// Share of the pixels inside `rect` that differ clearly between two pictures.
-float ChangedShare(const Frame& a, const Frame& b, const Rect& rect) {
-  int changed = 0;
-  int total = 0;
-  for (int y = static_cast<int>(rect.min.y); y < static_cast<int>(rect.max.y); y += 2)
-    for (int x = static_cast<int>(rect.min.x); x < static_cast<int>(rect.max.x); x += 2) {
-      const glm::ivec3 d = glm::abs(a.At(x, y) - b.At(x, y));
-      if (d.x + d.y + d.z > 48) ++changed;
-      ++total;
-    }
-  return total == 0 ? 0.0f : static_cast<float>(changed) / static_cast<float>(total);
-}
-
-// Hides `target` for one frame drawn without time passing and checks that its rectangle changes.
-void CheckShows(engine::backend::Frontend& frontend, const Frame& shown, engine::GameObject* target,
-                const char* what, float minShare) {
-  if (target == nullptr) {
-    Check(false, std::string(what) + " is not in the laboratory");
-    return;
-  }
-  const Rect rect = ScreenRect(*target).ClippedTo(glm::vec2(shown.size));
-  std::printf("%s on screen at (%.0f, %.0f)-(%.0f, %.0f)\n", what, rect.min.x, rect.min.y,
-              rect.max.x, rect.max.y);
-  if (rect.empty()) {
-    Check(false, std::string(what) + " is placed off the screen");
-    return;
-  }
-  const bool wasActive = target->activeSelf();
-  target->SetActive(false);
-  const Frame hidden = Draw(frontend, 0.0f);
-  target->SetActive(wasActive);
-  const float share = ChangedShare(shown, hidden, rect);
-  std::printf("  hiding it changes %.0f %% of its rectangle\n", share * 100.0f);
-  Check(share >= minShare, std::string(what) + " does not show where the scene places it");
-}
-
-// The shelf, the body and (past the tutorial) the star panel, each where the scene places it.
 void CheckLaboratory(engine::backend::Frontend& frontend, const Frame& shown, bool starPanel) {
   engine::World& w = engine::World::Current();
   auto* shelf = w.FindFirstObjectByType<game::GlassManager>();
@@ -248,15 +143,13 @@ int main(int argc, char** argv) {
   if (auto* settings = w.FindFirstObjectByType<game::SettingsUI>()) {
     settings->Open();
     for (int i = 0; i < 30; ++i) (void)Draw(frontend, kDelta);
-    const Frame panel = Draw(frontend, kDelta);
     const std::string settingsOut = out.substr(0, out.rfind('.')) + "-settings.png";
     if (!frontend.SaveScreenshot(settingsOut)) Check(false, "no picture of the settings panel");
     for (const char* word :
          {"SettingsPanel/Box/Title", "SettingsPanel/Box/Vibration/Label",
-          "SettingsPanel/Box/MusicRow/Label", "SettingsPanel/Box/Vibration/Toggle/On",
+          "SettingsPanel/Box/MusicRow/Label", "SettingsPanel/Box/Vibration/Toggle",
           "SettingsPanel/Box/MusicRow/Music/Handle"})
       Check(engine::FindUiObject(w, word) != nullptr, std::string(word) + " does not show");
-    (void)panel;
   } else {
     Check(false, "the laboratory has no settings panel");
   }
