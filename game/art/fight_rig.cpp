@@ -4,6 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/anim/animation_event_receiver.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clip_player.h"
@@ -101,7 +104,8 @@ void BindEvents(engine::AnimationEventReceiver& receiver, CharacterAnimate& anim
   e.Bind(kActiveLeftLeg, &animate, &CharacterAnimate::ActiveLeftLeg);
   e.Bind(kActiveHands, &animate, &CharacterAnimate::ActiveHands);
   e.Bind(kHideHitboxes, &animate, &CharacterAnimate::Hide);
-  e.Bind(kDodgeEvent, &animate, static_cast<void (CharacterAnimate::*)(bool)>(&CharacterAnimate::Dodge));
+  e.Bind(kDodgeEvent, &animate,
+         static_cast<void (CharacterAnimate::*)(bool)>(&CharacterAnimate::Dodge));
 }
 
 void SetClips(CharacterAnimate& a) {
@@ -191,6 +195,11 @@ void CarryParts(engine::GameObject& model) {
                               : type == BodyType::BODY || type == BodyType::ARMS ? chest
                                                                                  : nullptr;
     if (limb != nullptr) part->transform().SetParent(limb, true);
+    // The part meshes face the laboratory's camera (-z); a fighter's blows and lunges go +z,
+    // so each part turns about its own upright axis to look where its fists go.
+    engine::Transform& t = part->transform();
+    t.SetLocalRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f)) *
+                       t.localRotation());
   }
 }
 
@@ -276,17 +285,24 @@ CharacterAnimate* AddFightRig(BodyDataController& body, const FightRigSettings& 
   engine::ParticleSystem* impact =
       AddEffect(model, "Impact", rig::kBodyCenter, {1.0f, 0.9f, 0.4f, 1.0f}, false, true);
   impact->playOnAwake = false;
-  animate->_Lefthand = AddHitbox(model, rig::kFistL, rig::kFistLRest, settings.hitRadius, &impact->gameObject());
-  animate->_RightHand = AddHitbox(model, rig::kFistR, rig::kFistRRest, settings.hitRadius, &impact->gameObject());
-  animate->_LeftLeg = AddHitbox(model, rig::kFootL, rig::kFootLRest, settings.hitRadius, &impact->gameObject());
-  animate->_RightLeg = AddHitbox(model, rig::kFootR, rig::kFootRRest, settings.hitRadius, &impact->gameObject());
+  animate->_Lefthand =
+      AddHitbox(model, rig::kFistL, rig::kFistLRest, settings.hitRadius, &impact->gameObject());
+  animate->_RightHand =
+      AddHitbox(model, rig::kFistR, rig::kFistRRest, settings.hitRadius, &impact->gameObject());
+  animate->_LeftLeg =
+      AddHitbox(model, rig::kFootL, rig::kFootLRest, settings.hitRadius, &impact->gameObject());
+  animate->_RightLeg =
+      AddHitbox(model, rig::kFootR, rig::kFootRRest, settings.hitRadius, &impact->gameObject());
   // Creation order is the order overlaps report them in: a sphere touching head and body
   // lands on the head.
-  auto* head = AddHurtbox<engine::SphereCollider>(model, rig::kHurtHead, rig::kHeadCenter, HitPart::HEAD);
+  auto* head =
+      AddHurtbox<engine::SphereCollider>(model, rig::kHurtHead, rig::kHeadCenter, HitPart::HEAD);
   head->radius = rig::kHeadRadius;
-  auto* torso = AddHurtbox<engine::BoxCollider>(model, rig::kHurtBody, rig::kBodyCenter, HitPart::BODY);
+  auto* torso =
+      AddHurtbox<engine::BoxCollider>(model, rig::kHurtBody, rig::kBodyCenter, HitPart::BODY);
   torso->size = rig::kBodySize;
-  auto* legs = AddHurtbox<engine::BoxCollider>(model, rig::kHurtLegs, rig::kLegsCenter, HitPart::LEG);
+  auto* legs =
+      AddHurtbox<engine::BoxCollider>(model, rig::kHurtLegs, rig::kLegsCenter, HitPart::LEG);
   legs->size = rig::kLegsSize;
   animate->_head = head;
   animate->_body = torso;

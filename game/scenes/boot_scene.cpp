@@ -1,7 +1,10 @@
 // The boot scene: what the whole run needs before the first playable scene.
 
+#include <string>
+
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/art/sounds.h"
 #include "game/frame/audio_manager.h"
 #include "game/frame/loading_scene_manager.h"
@@ -36,6 +39,17 @@ engine::GameObject* AddLoadingScreen(engine::Image*& bar) {
   bar->type = engine::ImageType::Filled;
   bar->fillMethod = engine::FillMethod::Horizontal;
   bar->fillOrigin = 0;
+  // The game's name over the backdrop and a word over the bar, bold on a dark rim.
+  const auto word = [](engine::GameObject& element, const char* text, float size, glm::vec4 color) {
+    engine::Text* label = AddText(element, std::string("<b>") + text + "</b>", size);
+    label->color = color;
+    label->outlineColor = {0.05f, 0.02f, 0.1f, 1.0f};
+    label->outlineWidth = 6.0f;
+  };
+  word(*AddElement(*canvas, "Title", {0.5f, 0.62f}, {680, 260}), "SERUM\nARENA", 110,
+       {0.3f, 1.0f, 0.6f, 1.0f});
+  word(*AddElement(*canvas, "Loading", {0.5f, 0.2f}, {520, 60}, {0, 60}), "LOADING...", 36,
+       glm::vec4(1.0f));
   canvas->SetActive(false);
   return canvas;
 }

@@ -18,6 +18,7 @@
 #include "game/art/sounds.h"
 #include "game/fight/fight_data.h"
 #include "game/fight/weapon_system.h"
+#include "game/frame/game_controller.h"
 #include "game/scenes/lab_ui_build.h"
 #include "game/scenes/ui_build.h"
 
@@ -184,7 +185,11 @@ void BindRun(const CourseScene& c, const CourseHooks& hooks) {
   std::vector<engine::Ref<engine::GameObject>> duelInterface;
   for (engine::GameObject* object : hooks.duelInterface) duelInterface.emplace_back(object);
   const engine::Ref<engine::Component> chooser(hooks.opponentChooser);
+  const engine::Ref<engine::GameObject> pickUpBar(hooks.pickUpBar);
+  if (engine::GameObject* b = pickUpBar.Get()) b->SetActive(false);
   hooks.level._start.AddListener([=] {
+    if (engine::GameObject* b = pickUpBar.Get(); b != nullptr && !GameController::IsBonusLevel())
+      b->SetActive(true);
     if (engine::Component* moves = chooser.Get()) moves->SetEnabled(false);
     for (const engine::Ref<engine::GameObject>& ref : duelInterface)
       if (engine::GameObject* o = ref.Get(); o != nullptr && o->activeSelf()) {
@@ -212,6 +217,7 @@ void BindRun(const CourseScene& c, const CourseHooks& hooks) {
     for (const engine::Ref<engine::GameObject>& ref : *hidden)
       if (engine::GameObject* o = ref.Get()) o->SetActive(true);
     hidden->clear();
+    if (engine::GameObject* b = pickUpBar.Get()) b->SetActive(false);
     if (engine::Component* moves = chooser.Get()) moves->SetEnabled(true);
     if (engine::GameObject* p = pad.Get()) p->SetActive(false);
     if (engine::GameObject* s = shot.Get()) s->SetActive(false);

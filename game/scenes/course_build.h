@@ -42,6 +42,9 @@ struct CourseHooks {
   // The opponent's move chooser: the play state the laboratory left is already PLAYING, and an
   // opponent swinging at a fighter far down the track would only pop "DODGE!" over the run.
   engine::Component* opponentChooser = nullptr;
+  // The pick-up bar reads only while there is something to pick up: it shows for the run (not
+  // on a boss level, which keeps it hidden) and goes when the run ends.
+  engine::GameObject* pickUpBar = nullptr;
 };
 
 struct CourseScene {

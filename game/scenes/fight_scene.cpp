@@ -283,6 +283,10 @@ void BindResult(GameAssets& assets, GameController& controller, const FightUi& u
   lose->_gameEvent = &assets.loseEvent;
   lose->_onRaised.AddListener([panel = engine::Ref<engine::GameObject>(ui.losePanel)] {
     if (engine::GameObject* p = panel.Get()) p->SetActive(true);
+    // The duel is over: a blow of the winner's finishing move that ends untouched must not pop
+    // "DODGE!" over the lose panel.
+    if (CanvasController* hud = CanvasController::Instance())
+      if (engine::Image* pop = hud->_textImage.Get()) pop->gameObject().SetActive(false);
   });
   ui.loseContinue->onClick.AddListener(&controller, &GameController::RefreshLose);
 }
@@ -399,8 +403,9 @@ void BuildFightScene(GameAssets& assets, FightDesign design) {
   const std::vector<engine::GameObject*> duelInterface = {
       ui.controls, ui.player.healthFill->gameObject().parentObject(),
       ui.enemy.healthFill->gameObject().parentObject(), ui.fever->gameObject().parentObject()};
-  BuildCourse(std::move(design.course), {*level, *controller, *player, *hud, *spot, OpenDuel(ui),
-                                         duelInterface, enemy->_fight.Get()});
+  BuildCourse(std::move(design.course),
+              {*level, *controller, *player, *hud, *spot, OpenDuel(ui), duelInterface,
+               enemy->_fight.Get(), controller->bar.Get()});
   AddCoinRewards(*hud);
   AddCoinRotator();
   // After a win (the win screen's, or a tournament win's own) the transition leads back.

@@ -18,6 +18,30 @@ namespace {
 constexpr glm::vec4 kBarBack{0.1f, 0.06f, 0.16f, 0.85f};
 constexpr glm::vec4 kWhite{1.0f};
 
+constexpr glm::vec4 kOutline{0.1f, 0.05f, 0.2f, 1.0f};
+
+// A bold word on a dark rim, as every word of the game's interface reads.
+engine::Text* AddWord(engine::GameObject& element, const std::string& word, float size,
+                      glm::vec4 color = kWhite, float outline = 4.0f) {
+  engine::Text* text = AddText(element, "<b>" + word + "</b>", size);
+  text->color = color;
+  text->outlineColor = kOutline;
+  text->outlineWidth = outline;
+  return text;
+}
+
+// A pill-shaped painted button face of `color` in a white rim.
+engine::SpriteRef PillFace(const std::string& name, glm::vec4 color, glm::ivec2 pixels) {
+  FaceStyle style;
+  style.pixels = pixels;
+  style.radius = 0.5f * static_cast<float>(pixels.y);
+  style.color = color;
+  style.rimColor = kWhite;
+  style.rim = 6.0f;
+  style.shade = 0.2f;
+  return FaceSprite(name, style);
+}
+
 engine::Image* AddFill(engine::GameObject& parent, const std::string& name, const glm::vec4& color,
                        int origin) {
   engine::Image* fill = AddImage(*AddStretched(parent, name), color);
@@ -36,7 +60,15 @@ FighterUi AddFighterUi(engine::GameObject& canvas, CanvasController& hud, const 
                                        {anchorX < 0.5f ? 170.0f : -170.0f, -150.0f});
   AddImage(*bar, kBarBack)->raycastTarget = false;
   ui.healthFill = AddFill(*bar, "Fill", kWhite, origin);
-  ui.healthNumber = AddText(*AddStretched(*bar, "Number"), "0", 30);
+  ui.healthNumber = AddWord(*AddStretched(*bar, "Number"), "0", 30, kWhite, 3.0f);
+  // Whose bar it is, under its outer end: clear of the level and coin counters above and of
+  // the fever gauge between the bars.
+  engine::GameObject* name = AddElement(*bar, "Name", {anchorX, 0.0f}, {120, 34},
+                                        {anchorX < 0.5f ? 60.0f : -60.0f, -20.0f});
+  AddWord(
+      *name, side == "Player" ? "YOU" : "RIVAL", 30,
+      side == "Player" ? glm::vec4(0.55f, 1.0f, 0.6f, 1.0f) : glm::vec4(1.0f, 0.6f, 0.55f, 1.0f),
+      3.0f);
 
   // The damage number over the fighter's hits, on the heads-up display.
   ui.damage = AddDamageNumber(hud, side + "Damage");
@@ -83,7 +115,10 @@ VSManager* AddVersus(engine::GameObject& canvas) {
   particles->maxParticles = 64;
   particles->material = std::make_shared<engine::Material>("Particle", "VersusSparks");
   AddImage(*banner, {0.95f, 0.25f, 0.45f, 1.0f})->raycastTarget = false;
-  AddText(*AddStretched(*banner, "Label"), "FIGHT!", 96);
+  engine::Image* face = banner->GetComponent<engine::Image>();
+  face->sprite = PillFace("FightBannerFace", {0.95f, 0.25f, 0.45f, 1.0f}, {280, 100});
+  face->color = kWhite;
+  AddWord(*AddStretched(*banner, "Label"), "FIGHT!", 96, {1.0f, 0.92f, 0.3f, 1.0f}, 6.0f);
   banner->SetActive(false);
   auto* manager = versus->AddComponent<VSManager>();
   manager->_fight = banner;
@@ -130,6 +165,8 @@ FightUi BuildFightUi(CanvasController& hud) {
   AddImage(*fever, kBarBack)->raycastTarget = false;
   ui.fever = AddFill(*fever, "Fill", {1.0f, 0.5f, 0.1f, 1.0f}, 0);
   ui.fever->SetFillAmount(0.0f);
+  AddWord(*AddElement(*fever, "Label", {0.5f, 0.5f}, {420, 40}), "FEVER", 26,
+          {1.0f, 0.85f, 0.4f, 1.0f}, 3.0f);
 
   ui.controls = AddStretched(canvas, "Controls");
   ui.punch =
@@ -141,7 +178,8 @@ FightUi BuildFightUi(CanvasController& hud) {
 
   ui.tapToStart = AddStretched(canvas, "TapToStart");
   ui.startButton = AddButton(*ui.tapToStart, {0.0f, 0.0f, 0.0f, 0.35f});
-  AddText(*AddElement(*ui.tapToStart, "Label", {0.5f, 0.35f}, {600, 100}), "Tap to start", 56);
+  AddWord(*AddElement(*ui.tapToStart, "Label", {0.5f, 0.3f}, {600, 100}), "TAP TO START", 64,
+          kWhite, 5.0f);
 
   ui.versus = AddVersus(canvas);
   // The banner's longer sequence would slide the fighters' own bars in; it holds them, and
@@ -152,10 +190,13 @@ FightUi BuildFightUi(CanvasController& hud) {
 
   ui.losePanel = AddStretched(canvas, "LosePanel");
   AddImage(*ui.losePanel, {0.0f, 0.0f, 0.0f, 0.7f});
-  AddText(*AddElement(*ui.losePanel, "Title", {0.5f, 0.65f}, {600, 120}), "You lost", 80);
-  engine::GameObject* next = AddElement(*ui.losePanel, "Continue", {0.5f, 0.35f}, {360, 120});
-  ui.loseContinue = AddButton(*next, {0.2f, 0.8f, 0.5f, 1.0f});
-  AddText(*AddStretched(*next, "Label"), "Continue", 48);
+  AddWord(*AddElement(*ui.losePanel, "Title", {0.5f, 0.62f}, {640, 140}), "YOU LOST", 96,
+          {1.0f, 0.4f, 0.35f, 1.0f}, 6.0f);
+  engine::GameObject* next = AddElement(*ui.losePanel, "Continue", {0.5f, 0.38f}, {360, 120});
+  ui.loseContinue = AddButton(*next, kWhite);
+  next->GetComponent<engine::Image>()->sprite =
+      PillFace("ContinueFace", {0.2f, 0.8f, 0.5f, 1.0f}, {300, 100});
+  AddWord(*AddStretched(*next, "Label"), "CONTINUE", 48);
   ui.losePanel->SetActive(false);
   return ui;
 }

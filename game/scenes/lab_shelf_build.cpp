@@ -138,8 +138,7 @@ engine::ParticleSystem* AddParticles(engine::GameObject& object, glm::vec4 color
 // A plate's face: a crisp painted pill of `color` in a white rim, `size` world units at `at`
 // under `plate`, its word bold on a dark outline. Returns the word's label.
 engine::Text* AddPlateFace(engine::GameObject& plate, const std::string& name, glm::vec2 size,
-                           glm::vec3 at, glm::vec4 color, const std::string& label,
-                           int fontSize) {
+                           glm::vec3 at, glm::vec4 color, const std::string& label, int fontSize) {
   // A hundred canvas units to a world unit, so the painted face and the word share a scale.
   engine::GameObject* face = Child(plate, "Label", at);
   engine::RectTransform::Ensure(*face).SetSizeDelta(100.0f * size);
@@ -175,8 +174,8 @@ engine::GameObject* AddOfferButton(engine::GameObject& vial, const std::string& 
   // The block behind the face, darker and tucked inside its rounded corners, gives it depth.
   AddMesh(*Child(*button, "Plate", {}), Box({3.8f, 1.7f, plate.z}),
           Paint("Standard", {0.55f * color.x, 0.55f * color.y, 0.55f * color.z, 1.0f}));
-  engine::Text* t = AddPlateFace(*button, name, {plate.x, plate.y}, {0.0f, 0.0f, -0.35f}, color,
-                                 label, 105);
+  engine::Text* t =
+      AddPlateFace(*button, name, {plate.x, plate.y}, {0.0f, 0.0f, -0.35f}, color, label, 105);
   if (text != nullptr) *text = t;
   button->SetActive(false);
   return button;
@@ -200,7 +199,7 @@ Poison* BuildVial(engine::GameObject& slot) {
   AddMesh(*Child(*vial, "Cork", {0.0f, 0.6f, 0.0f}), Cylinder(0.2f, 0.16f),
           Paint("Standard", {0.62f, 0.42f, 0.25f, 1.0f}));
   poison->_Normal = AddMesh(*Child(*vial, "Label", {0.0f, -0.05f, -0.37f}), Quad({0.42f, 0.32f}),
-                            Paint("Unlit", glm::vec4(1.0f)));
+                            Paint("Unlit", glm::vec4(1.0f), true));
 
   engine::GameObject* cover = Child(*vial, "NotPurchased", {});
   AddMesh(*cover, Cylinder(0.385f, 1.08f), Paint("Standard", {0.12f, 0.06f, 0.22f, 0.65f}, true));
@@ -227,8 +226,8 @@ Poison* BuildVial(engine::GameObject& slot) {
   engine::Text* price = nullptr;
   poison->getPurchase = AddOfferButton(*vial, "Buy", "Buy", {0.2f, 0.72f, 0.3f, 1.0f}, "0", &price);
   poison->_moneyText = price;
-  poison->getButton =
-      AddOfferButton(*vial, "Video", "RVwatch", {0.25f, 0.5f, 0.95f, 1.0f}, "<b>WATCH</b>", nullptr);
+  poison->getButton = AddOfferButton(*vial, "Video", "RVwatch", {0.25f, 0.5f, 0.95f, 1.0f},
+                                     "<b>WATCH</b>", nullptr);
 
   // The undo button's collider lies two levels below the vial, as the input looks it up.
   engine::GameObject* undoHolder = Child(*vial, "UndoHolder", {0.0f, 0.88f, -0.2f});

@@ -7,10 +7,15 @@
 #include <memory>
 #include <string>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/backend/sprite_textures.h"
+#include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/render/texture.h"
 #include "engine/ui/sprite.h"
+#include "game/lab/hint_arrow_aim.h"
+#include "game/lab/introduction.h"
 #include "game/scenes/ui_build.h"
 
 namespace game::scenes {
@@ -43,6 +48,11 @@ constexpr int kArrowPixels = 128;
 constexpr int kSamples = 4;  // per side of a pixel, for smooth edges
 
 const glm::vec4 kInk{0.12f, 0.05f, 0.22f, 1.0f};
+// The fight button's centre above the screen's bottom edge: below the shelf's vials and the
+// offer plates under them.
+constexpr float kFightButtonLift = 55.0f;
+// Where the tutorial's words stand when the body must stay clear: above its head.
+constexpr float kHintsOverHead = 0.78f;
 
 // Source-over of `top` on `under`, both straight alpha.
 glm::vec4 Over(glm::vec4 top, glm::vec4 under) {
@@ -80,8 +90,8 @@ std::shared_ptr<engine::Texture> PaintStar(const std::string& name, glm::vec4 co
   constexpr float kInner = kOuter * 0.78f;
   for (int y = 0; y < kStarPixels; ++y) {
     for (int x = 0; x < kStarPixels; ++x) {
-      const float outer = Coverage(
-          x, y, kStarPixels, [](float a, float b) { return InStarScaled(a, b, kOuter); });
+      const float outer =
+          Coverage(x, y, kStarPixels, [](float a, float b) { return InStarScaled(a, b, kOuter); });
       if (outer <= 0.0f) continue;
       const float u = (static_cast<float>(x) + 0.5f) / kStarPixels;
       const float v = (static_cast<float>(y) + 0.5f) / kStarPixels;
@@ -119,8 +129,8 @@ bool InArrow(float u, float v, float grow) {
   u -= 0.5f;
   // Texture rows run bottom-up: the head is a triangle at the bottom, the shaft above it.
   const float tip = 0.06f - grow;
-  const bool head = v >= tip && v < 0.5f + grow &&
-                    std::abs(u) < 0.42f * (v - tip) / (0.5f - 0.06f) + grow * 1.6f;
+  const bool head =
+      v >= tip && v < 0.5f + grow && std::abs(u) < 0.42f * (v - tip) / (0.5f - 0.06f) + grow * 1.6f;
   const bool shaft = v >= 0.45f && v < 0.96f + grow && std::abs(u) < 0.13f + grow;
   return head || shaft;
 }
@@ -205,7 +215,9 @@ engine::SpriteRef LabSprite(const std::string& name) {
 
 engine::Button* BuildFightButton() {
   engine::GameObject* canvas = AddCanvas("LabButtons", 5);
-  engine::GameObject* element = AddElement(*canvas, "FightButton", {0.5f, 0.39f}, {340.0f, 110.0f});
+  // Below the shelf, clear of the body's legs and the undo plates over the vials.
+  engine::GameObject* element =
+      AddElement(*canvas, "FightButton", {0.5f, 0.0f}, {300.0f, 90.0f}, {0.0f, kFightButtonLift});
   engine::Button* button = AddButton(*element, glm::vec4(1.0f));
   auto* image = element->GetComponent<engine::Image>();
   // Inactive until two parts are mutated.
@@ -244,16 +256,16 @@ struct RowImages {
 
 // One row: its label, then its places from left to right. The first place starts with the
 // shown half star that matches the start total of 0.5.
-RowImages AddStarRow(engine::GameObject& panel, const std::string& name,
-                     const std::string& label, float y) {
+RowImages AddStarRow(engine::GameObject& panel, const std::string& name, const std::string& label,
+                     float y) {
   RowImages r;
   r.row = AddElement(panel, name, {0.0f, 0.5f}, {380.0f, kRowHeight}, {190.0f, y});
   engine::Image* plate = AddImage(*r.row, glm::vec4(1.0f));
   plate->sprite = LabSprite("StarRowPlate");
   plate->raycastTarget = false;
-  engine::Text* text = AddText(
-      *AddElement(*r.row, "Label", {0.0f, 0.5f}, {130.0f, kRowHeight}, {83.0f, 0.0f}),
-      "<b>" + label + "</b>", 24);
+  engine::Text* text =
+      AddText(*AddElement(*r.row, "Label", {0.0f, 0.5f}, {130.0f, kRowHeight}, {83.0f, 0.0f}),
+              "<b>" + label + "</b>", 24);
   text->alignment = engine::TextAnchor::MiddleLeft;
   text->color = {1.0f, 1.0f, 1.0f, 1.0f};
   text->outlineColor = kInk;
@@ -262,7 +274,8 @@ RowImages AddStarRow(engine::GameObject& panel, const std::string& name,
     engine::GameObject* place =
         AddElement(*r.row, "Place" + std::to_string(i), {0.0f, 0.5f}, {kStarSize, kStarSize},
                    {166.0f + kStarStep * static_cast<float>(i), 0.0f});
-    r.shown.emplace_back(AddStar(*place, "Star", LabSprite(i == 0 ? "StarHalf" : "StarFull"), i == 0));
+    r.shown.emplace_back(
+        AddStar(*place, "Star", LabSprite(i == 0 ? "StarHalf" : "StarFull"), i == 0));
     r.green.emplace_back(AddStar(*place, "Green", LabSprite("StarGreen"), false));
     r.red.emplace_back(AddStar(*place, "Red", LabSprite("StarRed"), false));
   }
@@ -273,8 +286,8 @@ RowImages AddStarRow(engine::GameObject& panel, const std::string& name,
 
 StarPanelParts BuildStarPanel(const WeaponsData& weapons) {
   engine::GameObject* canvas = AddCanvas("StarPanel", 4);
-  engine::GameObject* panel = AddElement(*canvas, "Stats", {0.0f, 1.0f}, {380.0f, 190.0f},
-                                         {200.0f, -215.0f});
+  engine::GameObject* panel =
+      AddElement(*canvas, "Stats", {0.0f, 1.0f}, {380.0f, 190.0f}, {200.0f, -215.0f});
   // Each row wears its own plate, so rows the hints hide leave no empty box behind. Health
   // sits on top: in the level that shows only health, its row is where the eye looks first.
   const float top = (190.0f - kRowHeight) / 2.0f;
@@ -307,16 +320,23 @@ StarPanelParts BuildStarPanel(const WeaponsData& weapons) {
 WeaponOfferParts BuildWeaponOffer() {
   engine::GameObject* canvas = AddCanvas("WeaponOffer", 5);
   engine::GameObject* element =
-      AddElement(*canvas, "WeaponButton", {1.0f, 0.62f}, {150.0f, 150.0f}, {-95.0f, 0.0f});
+      // On the left beside the body: the resting syringe holds the right.
+      AddElement(*canvas, "WeaponButton", {0.0f, 0.5f}, {150.0f, 150.0f}, {95.0f, 0.0f});
   engine::Button* button = AddButton(*element, glm::vec4(1.0f));
   element->GetComponent<engine::Image>()->sprite = LabSprite("WeaponFace");
-  AddText(*AddElement(*element, "Label", {0.5f, 0.62f}, {150.0f, 60.0f}), "WEAPON", 28);
+  // Bold words on a dark rim, as on every other button of the game.
+  const auto bold = [](engine::GameObject& parent, const char* word, float size) {
+    engine::Text* text = AddText(parent, std::string("<b>") + word + "</b>", size);
+    text->outlineColor = kInk;
+    text->outlineWidth = 3.0f;
+  };
+  bold(*AddElement(*element, "Label", {0.5f, 0.62f}, {150.0f, 60.0f}), "WEAPON", 30);
   engine::GameObject* ad = AddElement(*element, "Ad", {0.5f, 0.22f}, {96.0f, 40.0f});
   AddImage(*ad, {0.2f, 0.45f, 0.95f, 1.0f})->raycastTarget = false;
-  AddText(*AddStretched(*ad, "Text"), "AD", 26);
+  bold(*AddStretched(*ad, "Text"), "AD", 26);
   engine::GameObject* free = AddElement(*element, "Free", {0.5f, 0.22f}, {96.0f, 40.0f});
   AddImage(*free, {0.2f, 0.75f, 0.3f, 1.0f})->raycastTarget = false;
-  AddText(*AddStretched(*free, "Text"), "FREE", 26);
+  bold(*AddStretched(*free, "Text"), "FREE", 26);
   free->SetActive(false);
   return {button, ad, free};
 }
@@ -325,13 +345,15 @@ WeaponOfferParts BuildWeaponOffer() {
 
 namespace {
 
+constexpr float kHintHeight = 150.0f;
+
 // A hint: a line of text with an arrow under it pointing at what to touch; hidden.
 engine::GameObject* AddHint(engine::GameObject& canvas, const std::string& name,
                             const std::string& text, glm::vec2 anchor, bool arrow = true) {
-  engine::GameObject* hint = AddElement(canvas, name, anchor, {560.0f, 150.0f});
-  engine::Text* label = AddText(*AddElement(*hint, "Text", {0.5f, 1.0f}, {560.0f, 60.0f},
-                                            {0.0f, -30.0f}),
-                                "<b>" + text + "</b>", 38);
+  engine::GameObject* hint = AddElement(canvas, name, anchor, {560.0f, kHintHeight});
+  engine::Text* label =
+      AddText(*AddElement(*hint, "Text", {0.5f, 1.0f}, {560.0f, 60.0f}, {0.0f, -30.0f}),
+              "<b>" + text + "</b>", 38);
   label->color = {1.0f, 1.0f, 1.0f, 1.0f};
   label->outlineColor = kInk;
   label->outlineWidth = 4.0f;
@@ -345,6 +367,30 @@ engine::GameObject* AddHint(engine::GameObject& canvas, const std::string& name,
   return hint;
 }
 
+// Moves a hint's arrow to `at` (from the hint's bottom centre) and turns it `turn` degrees
+// counter-clockwise from pointing down.
+void PlaceArrow(engine::GameObject& hint, glm::vec2 at, float turn) {
+  engine::Transform* arrow = hint.transform().Find("Arrow");
+  if (arrow == nullptr) return;
+  if (auto* rect = arrow->gameObject().GetComponent<engine::RectTransform>())
+    rect->SetAnchoredPosition(at);
+  arrow->SetLocalRotation(glm::angleAxis(glm::radians(turn), glm::vec3(0.0f, 0.0f, 1.0f)));
+}
+
+// The drag hint's arrow points at the part the walkthrough expects: down at the head from
+// above it, at the torso past the shoulder, at the right forearm from beside it (offsets from
+// the hint's bottom centre, for the body on its laboratory spot).
+void AimAtTheHintedPart(engine::GameObject& hint) {
+  engine::Transform* arrow = hint.transform().Find("Arrow");
+  if (arrow == nullptr) return;
+  auto* aim = hint.AddComponent<HintArrowAim>();
+  aim->arrow = arrow->gameObject().GetComponent<engine::RectTransform>();
+  aim->aims[static_cast<size_t>(Index(BodyType::HEAD))] = {{0.0f, 40.0f}, 0.0f};
+  aim->aims[static_cast<size_t>(Index(BodyType::BODY))] = {{-120.0f, -10.0f}, 45.0f};
+  aim->aims[static_cast<size_t>(Index(BodyType::ARMS))] = {{175.0f, -190.0f}, -90.0f};
+  aim->aims[static_cast<size_t>(Index(BodyType::LEGS))] = {{120.0f, -390.0f}, -90.0f};
+}
+
 }  // namespace
 
 HintParts BuildHints() {
@@ -352,11 +398,19 @@ HintParts BuildHints() {
   HintParts parts;
   parts.clickPotion = AddHint(*canvas, "ClickPotion", "TAP THE POTION", {0.5f, 0.36f});
   parts.clickBody = AddHint(*canvas, "ClickBody", "DRAG IT ONTO THE GLOWING PART", {0.5f, 0.72f});
-  parts.swipe = AddHint(*canvas, "Swipe", "TAP TO GO ON", {0.5f, 0.5f}, false);
+  AimAtTheHintedPart(*parts.clickBody);
+  // Above the head, where the drag hint was: the freshly morphed torso stays in view.
+  parts.swipe = AddHint(*canvas, "Swipe", "TAP TO GO ON", {0.5f, kHintsOverHead}, false);
   parts.clickPotionAgain =
       AddHint(*canvas, "ClickPotionAgain", "TAKE ANOTHER POTION", {0.5f, 0.36f});
-  parts.clickWeapon = AddHint(*canvas, "ClickWeapon", "GET A WEAPON!", {0.62f, 0.74f});
-  parts.goFight = AddHint(*canvas, "GoFight", "READY? FIGHT!", {0.5f, 0.46f});
+  // Between the star panel and the head, its arrow over the weapon button.
+  parts.clickWeapon = AddHint(*canvas, "ClickWeapon", "GET A WEAPON!", {0.5f, 0.668f});
+  PlaceArrow(*parts.clickWeapon, {-265.0f, -30.0f}, 0.0f);
+  // The words over the head, the arrow beside the fight button pointing at it, not on its word.
+  parts.goFight = AddHint(*canvas, "GoFight", "READY? FIGHT!", {0.5f, kHintsOverHead});
+  const float hintBottom =
+      kHintsOverHead * static_cast<float>(engine::Screen::kReferenceHeight) - 0.5f * kHintHeight;
+  PlaceArrow(*parts.goFight, {-240.0f, kFightButtonLift - hintBottom}, 90.0f);
   auto* hints = canvas->AddComponent<Introduction>();
   hints->clickPotion = parts.clickPotion;
   hints->clickBody = parts.clickBody;

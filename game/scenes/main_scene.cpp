@@ -1,9 +1,14 @@
 // The laboratory scene "Main".
 
+#include <string>
+
 #include "engine/core/world.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/frame/game_controller.h"
 #include "game/frame/settings_ui.h"
@@ -37,20 +42,60 @@ void AddSettings() {
   AddImage(*panel, {0, 0, 0, 0.6f});
   engine::GameObject* box = AddElement(*panel, "Box", {0.5f, 0.5f}, {560, 420});
   AddImage(*box, {1, 1, 1, 1});
-  AddText(*AddElement(*box, "Title", {0.5f, 1}, {400, 80}, {0, -50}), "Settings", 44);
-  engine::Button* close =
-      AddButton(*AddElement(*box, "Close", {1, 1}, {72, 72}, {-46, -46}), {0.9f, 0.2f, 0.3f, 1});
+  engine::Text* title =
+      AddText(*AddElement(*box, "Title", {0.5f, 1}, {400, 80}, {0, -50}), "<b>SETTINGS</b>", 44);
+  title->color = {0.22f, 0.12f, 0.38f, 1.0f};
+  engine::GameObject* closeElement = AddElement(*box, "Close", {1, 1}, {72, 72}, {-46, -46});
+  engine::Button* close = AddButton(*closeElement, glm::vec4(1.0f));
+  FaceStyle red;
+  red.color = {0.9f, 0.2f, 0.3f, 1.0f};
+  red.rim = 6.0f;
+  red.shade = 0.2f;
+  closeElement->GetComponent<engine::Image>()->sprite = FaceSprite("SettingsClose", red);
+  engine::Text* cross = AddText(*AddStretched(*closeElement, "X"), "<b>X</b>", 40);
+  cross->outlineColor = {0.35f, 0.05f, 0.1f, 1.0f};
+  cross->outlineWidth = 3.0f;
 
+  // Each control carries its name, and shows its state: the switch's grey track lit green
+  // while on (the lit face is the toggle's own graphic, so it carries nothing under it), the
+  // music level as a fill with a knob at its end.
+  const auto word = [](engine::GameObject& element, const char* text, float size) {
+    engine::Text* label = AddText(element, std::string("<b>") + text + "</b>", size);
+    label->color = {0.22f, 0.12f, 0.38f, 1.0f};
+    return label;
+  };
   engine::GameObject* vibration = AddElement(*box, "Vibration", {0.5f, 0.6f}, {420, 72});
-  AddText(*AddElement(*vibration, "Label", {0, 0.5f}, {260, 72}, {130, 0}), "Vibration", 32);
-  engine::GameObject* knob = AddElement(*vibration, "Toggle", {1, 0.5f}, {72, 72}, {-36, 0});
-  engine::Image* knobImage = AddImage(*knob, {0.3f, 0.3f, 0.3f, 1});
+  word(*AddElement(*vibration, "Label", {0, 0.5f}, {260, 72}, {130, 0}), "VIBRATION", 32);
+  engine::GameObject* knob = AddElement(*vibration, "Toggle", {1, 0.5f}, {120, 64}, {-60, 0});
+  engine::Image* knobImage = AddImage(*knob, {0.6f, 0.6f, 0.66f, 1});
+  FaceStyle track;
+  track.pixels = {120, 64};
+  track.radius = 32.0f;
+  track.color = glm::vec4(1.0f);
+  track.rim = 0.0f;
+  knobImage->sprite = FaceSprite("SettingsSwitch", track);
+  engine::Image* lit = AddImage(*AddStretched(*knob, "On"), {0.25f, 0.8f, 0.4f, 1});
+  lit->sprite = knobImage->sprite;
+  lit->raycastTarget = false;
   auto* toggle = knob->AddComponent<engine::Toggle>();
   toggle->targetGraphic = knobImage;
+  toggle->graphic = lit;
 
-  engine::GameObject* music = AddElement(*box, "Music", {0.5f, 0.3f}, {420, 48});
-  AddImage(*music, {0.8f, 0.8f, 0.8f, 1});
+  engine::GameObject* musicRow = AddElement(*box, "MusicRow", {0.5f, 0.3f}, {420, 110});
+  word(*AddElement(*musicRow, "Label", {0.5f, 1.0f}, {420, 44}, {0, -22}), "MUSIC", 32);
+  engine::GameObject* music = AddElement(*musicRow, "Music", {0.5f, 0.0f}, {400, 36}, {0, 26});
+  AddImage(*music, {0.8f, 0.8f, 0.84f, 1});
+  engine::GameObject* fillArea = AddStretched(*music, "Fill");
+  AddImage(*fillArea, {0.5f, 0.3f, 0.9f, 1})->raycastTarget = false;
+  engine::GameObject* handle = AddElement(*music, "Handle", {1.0f, 0.5f}, {52, 52});
+  FaceStyle dot;
+  dot.color = glm::vec4(1.0f);
+  dot.rimColor = {0.5f, 0.3f, 0.9f, 1.0f};
+  dot.rim = 10.0f;
+  AddImage(*handle, glm::vec4(1.0f))->sprite = FaceSprite("SettingsKnob", dot);
   auto* slider = music->AddComponent<engine::Slider>();
+  slider->fillRect = fillArea->GetComponent<engine::RectTransform>();
+  slider->handleRect = handle->GetComponent<engine::RectTransform>();
   slider->SetValueWithoutNotify(1.0f);
 
   auto* settings = canvas->AddComponent<SettingsUI>();

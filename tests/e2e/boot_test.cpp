@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/store/store.h"
 #include "engine/time/time.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_query.h"
 #include "game/frame/game_controller.h"
 #include "game/frame/on_launch.h"
@@ -79,6 +80,27 @@ TEST_F(BootTest, TheLoadingScreenStaysAtLeastTheHoldAfterAQuickLoad) {
   // One 0.1 s poll and the 1 s hold at 60 frames a second.
   EXPECT_GE(bootFrames, 66);
   EXPECT_LE(bootFrames, 80);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BootTest, TheLoadingScreenShowsTheGamesNameAndABarThatFills) {
+  game::scenes::GameAssets assets;
+  engine::World world;
+  engine::Time::SetCaptureDeltaTime(engine::Time::kDefaultCaptureDeltaTime);
+  game::scenes::RegisterScenes(world, assets);
+  world.LoadSceneNow(0);
+  world.StepFrames(10);
+  ASSERT_EQ(world.activeScene().buildIndex(), 0) << "the boot scene is already gone";
+  EXPECT_EQ(engine::ReadUiText(world, "LoaderCanvas/Title"), "SERUM\nARENA");
+  EXPECT_EQ(engine::ReadUiText(world, "LoaderCanvas/Loading"), "LOADING...");
+  engine::GameObject* bar = engine::FindUiObject(world, "ProgressFrame/ProgressBar");
+  ASSERT_NE(bar, nullptr) << "the loading bar does not show";
+  const auto* fill = bar->GetComponent<engine::Image>();
+  ASSERT_NE(fill, nullptr);
+  EXPECT_GT(fill->fillAmount(), 0.0f) << "the loading bar shows no fill";
 }
 
 }  // namespace

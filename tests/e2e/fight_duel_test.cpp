@@ -5,6 +5,7 @@
 
 #include "engine/anim/clip_player.h"
 #include "game/fight/character_animate.h"
+#include "game/presentation/canvas_controller.h"
 
 namespace fight_e2e {
 namespace {
@@ -108,6 +109,10 @@ TEST_F(FightDuelTest, TheOpponentWinsWithItsFinishingMoveAndThePlayerGetsTheLose
   EXPECT_EQ(Reports("Complete", 30), 0);
   h.Frame();
   ASSERT_TRUE(Shown("LosePanel/Continue"));
+  // A blow of the winner's that ends untouched now pops nothing over the panel.
+  game::CanvasController::Instance()->Dodge();
+  h.Frame();
+  EXPECT_FALSE(Shown("Pop")) << "a combat pop shows over the lose panel";
   h.Seconds(3.0f);
   EXPECT_EQ(Reports("Fail", 30), 1);
 

@@ -405,7 +405,9 @@ std::vector<uint8_t> Frontend::TakeWindowCapture(glm::ivec2& size) {
 
 bool Frontend::SaveScreenshot(const std::string& path) const {
   glm::ivec2 size;
-  const std::vector<uint8_t> pixels = ReadFrame(size);
+  std::vector<uint8_t> pixels = ReadFrame(size);
+  // The window shows the frame opaque; the file must too, whatever alpha the surfaces left.
+  for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
   return WritePng(path, size.x, size.y, pixels);
 }
 

@@ -23,8 +23,12 @@
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_query.h"
 #include "game/body/body_data_controller.h"
+#include "game/debugtools/syringe_aim.h"
+#include "game/frame/settings_ui.h"
 #include "game/lab/glass_manager.h"
+#include "game/lab/injection_detector.h"
 #include "game/lab/status_system.h"
 #include "game/scenes/scenes.h"
 #include "smoke_support.h"
@@ -46,6 +50,33 @@ void CheckLaboratory(engine::backend::Frontend& frontend, const Frame& shown, bo
                                   ? &stars->transform().GetChild(0).gameObject()
                                   : nullptr;
   CheckShows(frontend, shown, panel, "the star panel", 0.15f);
+}
+
+[[nodiscard]] bool Overlap(const Rect& a, const Rect& b) {
+  return !a.empty() && !b.empty() && a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y &&
+         b.min.y < a.max.y;
+}
+
+// Nothing of the laboratory's interface lies over the body, the shelf or the resting syringe.
+void CheckLayout(engine::World& w) {
+  auto* body = w.FindFirstObjectByType<game::BodyDataController>();
+  auto* shelf = w.FindFirstObjectByType<game::GlassManager>();
+  game::InjectionDetector* syringe = game::SyringeTip();
+  const Rect bodyRect = body ? ScreenRect(body->gameObject()) : Rect{};
+  const Rect shelfRect = shelf ? ScreenRect(shelf->gameObject()) : Rect{};
+  const Rect syringeRect = syringe ? ScreenRect(syringe->gameObject()) : Rect{};
+  for (const char* name :
+       {"FightButton", "WeaponButton", "SettingsButton", "CoinLabel", "LevelLabel"}) {
+    engine::GameObject* element = engine::FindUiObject(w, name);
+    if (element == nullptr) continue;
+    const Rect rect = ScreenRect(*element);
+    std::printf("%s at (%.0f, %.0f)-(%.0f, %.0f)\n", name, rect.min.x, rect.min.y, rect.max.x,
+                rect.max.y);
+    Check(!Overlap(rect, bodyRect), std::string(name) + " lies over the body");
+    Check(!Overlap(rect, syringeRect), std::string(name) + " lies under the resting syringe");
+    if (std::string(name) == "FightButton")
+      Check(!Overlap(rect, shelfRect), "the fight button lies over the shelf");
+  }
 }
 
 }  // namespace
@@ -100,11 +131,28 @@ int main(int argc, char** argv) {
   // A later level's laboratory, reached as the map's next-level button reaches it, shows the
   // star panel as well.
   engine::Store().SetInt("level", 5);
+  engine::World& w = world;
   world.LoadScene(game::scenes::kLaboratoryScene);
   for (int i = 0; i < 120; ++i) (void)Draw(frontend, kDelta);
   Check(world.activeScene().name() == game::scenes::kLaboratoryScene,
         "the laboratory did not open again");
   CheckLaboratory(frontend, Draw(frontend, kDelta), true);
+  CheckLayout(w);
+
+  // The settings panel names its controls and shows their state.
+  if (auto* settings = w.FindFirstObjectByType<game::SettingsUI>()) {
+    settings->Open();
+    for (int i = 0; i < 30; ++i) (void)Draw(frontend, kDelta);
+    const std::string settingsOut = out.substr(0, out.rfind('.')) + "-settings.png";
+    if (!frontend.SaveScreenshot(settingsOut)) Check(false, "no picture of the settings panel");
+    for (const char* word :
+         {"SettingsPanel/Box/Title", "SettingsPanel/Box/Vibration/Label",
+          "SettingsPanel/Box/MusicRow/Label", "SettingsPanel/Box/Vibration/Toggle",
+          "SettingsPanel/Box/MusicRow/Music/Handle"})
+      Check(engine::FindUiObject(w, word) != nullptr, std::string(word) + " does not show");
+  } else {
+    Check(false, "the laboratory has no settings panel");
+  }
 
   if (failures == 0) std::printf("laboratory screenshot smoke test passed: %s\n", out.c_str());
   return failures == 0 ? 0 : 1;

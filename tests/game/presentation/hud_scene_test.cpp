@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/backend/sprite_textures.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw_list.h"
 #include "engine/ui/ui_query.h"
+#include "game/fight/input_controller.h"
 #include "game/frame/game_controller.h"
 #include "game/presentation/coin_data.h"
 #include "game/presentation/coin_system.h"
@@ -72,15 +75,37 @@ TEST_F(HudSceneTest, TheFightShowsBalanceAndLevelAndCarriesTheRunsCoinsUntilSave
   EXPECT_EQ(h.save().GetInt("coin"), 308);
 }
 
-TEST_F(HudSceneTest, ThePickUpBarShowsOnlyOnLevelsWithoutABoss) {
+// The player's tap that starts the level (and with it the run).
+void StartTheRun(engine::testing::Harness& h) {
+  ASSERT_TRUE(engine::TapUiObject(h.world(), "TapToStart").has_value()) << "no tap to start";
+  h.PlayScript();
+}
+
+TEST_F(HudSceneTest, ThePickUpBarShowsOnlyOnTheRunOfALevelWithoutABoss) {
   for (const auto& [level, shown] : {std::pair{5, true}, std::pair{6, false}}) {
     Open("Fight", level);
+    EXPECT_EQ(engine::FindUiObject(world(), "PickUpBar"), nullptr)
+        << level << ": the empty bar shows before the run, across the fighters";
+    StartTheRun(h);
     EXPECT_EQ(engine::FindUiObject(world(), "PickUpBar") != nullptr, shown) << level;
   }
 }
 
+TEST_F(HudSceneTest, ThePickUpBarGoesWhenTheRunEnds) {
+  Open("Fight", 5);
+  StartTheRun(h);
+  ASSERT_NE(engine::FindUiObject(world(), "PickUpBar"), nullptr);
+  auto* runner = world().FindFirstObjectByType<game::InputController>();
+  ASSERT_NE(runner, nullptr);
+  ASSERT_NE(runner->_path.Get(), nullptr);
+  runner->_path->onEnd.Invoke();
+  h.Frame();
+  EXPECT_EQ(engine::FindUiObject(world(), "PickUpBar"), nullptr);
+}
+
 TEST_F(HudSceneTest, ThePickUpBarsMarkersFollowItsFill) {
   Open("Fight", 5);
+  StartTheRun(h);
   game::CanvasController* hud = game::CanvasController::Instance();
   hud->PickUpProgress(1.0f);
   Seconds(0.6f);
@@ -90,14 +115,18 @@ TEST_F(HudSceneTest, ThePickUpBarsMarkersFollowItsFill) {
 
 TEST_F(HudSceneTest, ThePickUpBarAndItsMarkersStayClearOfTheFightersBars) {
   Open("Fight", 5);
+  // The fighters' bars as the duel shows them; the run hides them while the pick-up bar shows.
+  std::vector<std::pair<const char*, std::optional<engine::Rect>>> bars;
+  for (const char* bar : {"PlayerHealth", "EnemyHealth", "Fever"})
+    bars.emplace_back(bar, ScreenRect(bar));
+  StartTheRun(h);
   game::CanvasController::Instance()->PickUpProgress(1.0f);
   Seconds(0.6f);
   for (const char* piece : {"PickUpBar", "MedMarker", "BigMarker"}) {
     const std::optional<engine::Rect> shown = ScreenRect(piece);
     ASSERT_TRUE(shown.has_value()) << piece;
     EXPECT_GE(shown->min.y, 0.0f) << piece;
-    for (const char* bar : {"PlayerHealth", "EnemyHealth", "Fever"}) {
-      const std::optional<engine::Rect> other = ScreenRect(bar);
+    for (const auto& [bar, other] : bars) {
       ASSERT_TRUE(other.has_value()) << bar;
       EXPECT_FALSE(Overlap(*shown, *other)) << piece << " covers " << bar;
     }
@@ -182,8 +211,7 @@ TEST_F(HudSceneTest, TheSettingsButtonIsARoundButtonWithAGearAndStillOpensThePan
   ASSERT_NE(button, nullptr);
   auto* image = button->GetComponent<engine::Image>();
   ASSERT_NE(image->sprite, nullptr);
-  const auto texture =
-      world().Service<engine::SpriteTextures>().Find(image->sprite->textureName);
+  const auto texture = world().Service<engine::SpriteTextures>().Find(image->sprite->textureName);
   ASSERT_NE(texture, nullptr);
   const int n = texture->width();
   EXPECT_EQ(texture->GetPixel(0, 0).w, 0.0f) << "round";
