@@ -49,7 +49,7 @@ template <typename T>
 std::string ParseCount(const std::string& option, const std::string& text, T max, T& out) {
   const char* last = text.data() + text.size();
   const auto [end, error] = std::from_chars(text.data(), last, out);
-  if (text.empty() || error != std::errc() || end != last || out > max) {
+  if (text.empty() || error != std::errc() || end != last || out < T{0} || out > max) {
     return option + " must be a whole number from 0 to " + std::to_string(max) + ", not \"" + text +
            "\"";
   }

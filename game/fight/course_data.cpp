@@ -207,6 +207,7 @@ CourseDesign ParseCourseDesign(const std::string& text, const std::string& sourc
 }
 
 CourseDesign LoadCourseDesign(const std::string& path) {
+  const data::LoadingFile loading;
   std::ifstream in(path);
   if (!in) {
     data::ReportDataError(path + ": cannot be read; using the built-in values");

@@ -278,16 +278,19 @@ std::vector<EnvironmentTheme> ParseEnvironmentThemes(const std::string& text,
 }
 
 EnemyTables LoadEnemyTables(const std::string& path) {
+  const data::LoadingFile loading;
   const std::optional<std::string> text = ReadFile(path);
   return text ? ParseEnemyTables(*text, path) : DefaultEnemyTables();
 }
 
 FightTuning LoadFightTuning(const std::string& path) {
+  const data::LoadingFile loading;
   const std::optional<std::string> text = ReadFile(path);
   return text ? ParseFightTuning(*text, path) : DefaultFightTuning();
 }
 
 std::vector<EnvironmentTheme> LoadEnvironmentThemes(const std::string& path) {
+  const data::LoadingFile loading;
   const std::optional<std::string> text = ReadFile(path);
   return text ? ParseEnvironmentThemes(*text, path) : DefaultEnvironmentThemes();
 }

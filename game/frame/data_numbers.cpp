@@ -8,6 +8,8 @@
 namespace game::data {
 namespace {
 
+int loading = 0;
+
 std::set<std::string>& Reported() {
   static std::set<std::string> lines;
   return lines;
@@ -62,8 +64,16 @@ bool ReadNumber(const nlohmann::json& object, const char* key, float& out, float
 }
 
 void ReportDataError(const std::string& line) {
-  if (!Reported().insert(line).second) return;
+  if (!Reported().insert(line).second && loading > 0) return;
   std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+LoadingFile::LoadingFile() {
+  ++loading;
+}
+
+LoadingFile::~LoadingFile() {
+  --loading;
 }
 
 void ResetDataReports() {

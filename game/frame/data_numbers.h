@@ -1,8 +1,9 @@
 #pragma once
 // Reading designer numbers from data/*.json: every number has the range its meaning allows, and
 // a value outside it (or one that does not fit its type) is rejected, never narrowed or wrapped,
-// so the loader falls back to its built-in value. Loaders report through ReportDataError, which
-// says each distinct message once per run however often a scene reloads the file.
+// so the loader falls back to its built-in value. Loaders report through ReportDataError; while
+// a file is loaded for a scene (a LoadingFile is alive), each distinct message is said once per
+// run however often scenes reload the file. Parsing a text directly reports every time.
 
 #include <string>
 
@@ -21,8 +22,17 @@ namespace game::data {
                               float max);
 [[nodiscard]] bool AsNumber(const nlohmann::json& value, float& out, float min, float max);
 
-// Writes `line` and a newline to stderr unless the same line was written before in this run.
+// Writes `line` and a newline to stderr; while a LoadingFile is alive, only the first time.
 void ReportDataError(const std::string& line);
+
+// Marks the loading of a file from disk, for the scope of a loader's Load call.
+class LoadingFile {
+ public:
+  LoadingFile();
+  ~LoadingFile();
+  LoadingFile(const LoadingFile&) = delete;
+  LoadingFile& operator=(const LoadingFile&) = delete;
+};
 // Forgets the lines already written (tests).
 void ResetDataReports();
 

@@ -180,7 +180,7 @@ void GameController::Awake() {
   levelIndex_ = 0;
   if (!test) {
     if (store.HasKey(saved::kCoin)) {
-      coin = saved::ReadInt(store, saved::kCoin, 0, {0, std::numeric_limits<int>::max()});
+      coin = saved::ReadInt(store, saved::kCoin, 0, saved::kAnyInt);
     } else {
       store.SetInt(saved::kCoin, 0);
       coin = 0;

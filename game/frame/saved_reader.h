@@ -6,6 +6,7 @@
 // and read as the key's absent value; the store itself is not touched, so a reader that does not
 // write the key back keeps whatever the player had.
 
+#include <climits>
 #include <optional>
 #include <string_view>
 
@@ -23,6 +24,8 @@ struct IntRange {
   int min = 0;
   int max = 0;
 };
+// Every int: for values whose every use saturates (the coin balance), read by meaning only.
+inline constexpr IntRange kAnyInt{INT_MIN, INT_MAX};
 
 // The key's value in `range`, or nothing when the key is absent or holds no number. Every
 // value that had to be clamped or could not be read is reported once per key and run.

@@ -122,7 +122,7 @@ bool GlassManager::SavedUnlocked(int number) {
   const engine::KeyValueStore& store = engine::Store();
   // Only 1 means unlocked; anything else is read as locked (and reported), so the vial can be
   // bought or earned again rather than being left in no state at all. "1" and 1.0 are 1.
-  const std::optional<int> value = saved::ReadInt(store, key, {INT_MIN, INT_MAX});
+  const std::optional<int> value = saved::ReadInt(store, key, saved::kAnyInt);
   if (!value || *value == 1) return value.has_value();
   if (*value != 0)
     std::fprintf(stderr, "saved \"%s\" = %d is neither 0 nor 1; the potion counts as locked\n",

@@ -1,6 +1,5 @@
 #include "game/presentation/coin_data.h"
 
-#include <limits>
 #include <string>
 
 #include "engine/store/store.h"
@@ -10,7 +9,8 @@
 
 namespace game {
 namespace {
-constexpr saved::IntRange kCoinRange{0, std::numeric_limits<int>::max()};
+// Any balance reads; spending and rewards saturate (SumCoins), so none can wrap.
+constexpr saved::IntRange kCoinRange = saved::kAnyInt;
 }  // namespace
 
 void CoinData::Awake() {

@@ -32,9 +32,8 @@ void CoinSystem::Reward() {
 void CoinSystem::SaveReward(int amount) {
   engine::KeyValueStore& store = engine::Store();
   const int paid = amount != 0 ? amount : rewardCoin_;
-  store.SetInt(
-      saved::kCoin,
-      SumCoins(saved::ReadInt(store, saved::kCoin, 0, {0, std::numeric_limits<int>::max()}), paid));
+  store.SetInt(saved::kCoin,
+               SumCoins(saved::ReadInt(store, saved::kCoin, 0, saved::kAnyInt), paid));
 }
 
 }  // namespace game

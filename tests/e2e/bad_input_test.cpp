@@ -2,10 +2,14 @@
 // its extremes: the game opens, a fight starts and the player's progress is not set back.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +38,11 @@ std::string Name(const engine::StoreValue& v) {
   if (const int* i = std::get_if<int>(&v)) return std::to_string(*i);
   if (const float* f = std::get_if<float>(&v)) return std::to_string(*f) + "f";
   return "\"" + std::get<std::string>(v) + "\"";
+}
+
+// Names a case in test output by its key and value.
+void PrintTo(const SavedCase& c, std::ostream* os) {
+  *os << c.key << " = " << Name(c.value);
 }
 
 // Each key at its type's minimum, maximum, -1, 0, a text and a real.
@@ -144,14 +153,21 @@ TEST(DesignerNumberExtremes, OpponentNumbersOutsideTheirRangeKeepTheBuiltInTable
   }
 }
 
-TEST(DesignerNumberExtremes, AFileLoadedBySceneAfterSceneIsReportedOnce) {
+TEST(DesignerNumberExtremes, AFileLoadedSceneAfterSceneIsReportedOnce) {
+  const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("serum-bad-fight-" + std::to_string(::getpid()) + ".json");
+  std::ofstream(path) << R"({"healthColors": ["#45D65A", "#FF4B3E"], "orange": "#FF9A1F",
+      "progressAdd": 0.2, "attackTimeDelay": 1.1, "timeScale": 1e-30, "hitRadius": 0.45})";
   data::ResetDataReports();
   ::testing::internal::CaptureStderr();
-  for (int load = 0; load < 3; ++load)
-    (void)ParseFightTuning(R"({"timeScale": 1e-30})", "fight.json");
+  for (int load = 0; load < 3; ++load) {
+    const FightTuning tuning = LoadFightTuning(path.string());
+    EXPECT_EQ(tuning.timeScale, DefaultFightTuning().timeScale);
+  }
   const std::string message = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(message.find("timeScale"), std::string::npos);
-  EXPECT_EQ(message.find("timeScale"), message.rfind("timeScale")) << message;
+  std::filesystem::remove(path);
+  EXPECT_EQ(message, path.string() + ": timeScale: needs a number from 0.05 to 1; using the " +
+                         "built-in value\n");
 }
 
 }  // namespace
