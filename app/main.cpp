@@ -2,8 +2,11 @@
 
 #include <dlfcn.h>
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -38,6 +41,29 @@ int RunInWindow(engine::World& world, const engine::backend::WindowOptions& opti
   return reinterpret_cast<decltype(&serum_run_windowed)>(entry)(world, options);
 }
 
+// The most frames a headless run may be asked for: about 19 hours of play at 60 frames a second.
+constexpr int kMaxFrames = 4'000'000;
+
+// A whole number in [0, max] with nothing around it, or a one-line reason naming the option.
+template <typename T>
+std::string ParseCount(const std::string& option, const std::string& text, T max, T& out) {
+  const char* last = text.data() + text.size();
+  const auto [end, error] = std::from_chars(text.data(), last, out);
+  if (text.empty() || error != std::errc() || end != last || out < T{0} || out > max) {
+    return option + " must be a whole number from 0 to " + std::to_string(max) + ", not \"" + text +
+           "\"";
+  }
+  return {};
+}
+
+// Whether the run kept the progress it made in the save it was given.
+bool KeptProgress() {
+  const auto* save = dynamic_cast<const engine::SqliteStore*>(&engine::Store());
+  if (save == nullptr || (save->IsPersistent() && !save->LostWrites())) return true;
+  std::fprintf(stderr, "progress of this run was not kept in %s\n", save->path().c_str());
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -47,9 +73,12 @@ int main(int argc, char** argv) {
   uint64_t seed = 1;
   std::string save;
   cli.add_flag("--headless", headless, "Run without a window at a fixed frame delta");
-  cli.add_option("--frames", frames, "Frames to run before exiting (0 = until closed)")
-      ->check(CLI::NonNegativeNumber);
-  cli.add_option("--seed", seed, "Seed of the random source");
+  std::string framesText = "0";
+  std::string seedText = "1";
+  cli.add_option(
+      "--frames", framesText,
+      "Frames to run before exiting, 0 to " + std::to_string(kMaxFrames) + " (0 = until closed)");
+  cli.add_option("--seed", seedText, "Seed of the random source, 0 to 2^64-1");
   cli.add_option("--save", save, "Path of the save file (default: the user's data folder)");
   bool autoplay = false;
   cli.add_flag("--autoplay", autoplay, "A scripted player plays level after level");
@@ -60,6 +89,13 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", screenshot,
                  "Draw --frames frames (at least one) in a window and write the last as a PNG");
   CLI11_PARSE(cli, argc, argv);
+  for (const std::string& problem :
+       {ParseCount("--frames", framesText, kMaxFrames, frames),
+        ParseCount("--seed", seedText, std::numeric_limits<uint64_t>::max(), seed)}) {
+    if (problem.empty()) continue;
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return 2;
+  }
 
   // The save, and beside it the analytics log and the optional remote values.
   const std::filesystem::path savePath =
@@ -86,7 +122,8 @@ int main(int argc, char** argv) {
     engine::backend::WindowOptions window;
     window.frames = frames;
     window.screenshotPath = screenshot;
-    return RunInWindow(world, window);
+    const int status = RunInWindow(world, window);
+    return KeptProgress() ? status : (status != 0 ? status : 3);
   }
   if (frames == 0) frames = 600;
   world.StepFrames(frames);
@@ -96,5 +133,5 @@ int main(int argc, char** argv) {
                 t.injections, t.fights, t.wins, t.losses, t.giveUps);
     if (tournament) std::printf("autoplay: %d tournament rounds won\n", t.tournamentWins);
   }
-  return 0;
+  return KeptProgress() ? 0 : 3;
 }

@@ -517,8 +517,15 @@ void World::RunStarts() {
 void World::RunFixedSteps() {
   auto& t = Time::s_;
   t.fixedAccumulator += std::min(t.delta, t.maximumDelta);
+  // However small the step (a slow-motion scale shrinks it), one frame runs a bounded number of
+  // steps; time beyond them is dropped, as a frame longer than the maximum delta is.
+  int steps = 0;
   // A small tolerance keeps steps regular when frame and fixed deltas are multiples.
   while (t.fixedDelta > 0.0f && t.fixedAccumulator + 1e-6f >= t.fixedDelta) {
+    if (steps++ == kMaxFixedStepsPerFrame) {
+      t.fixedAccumulator = 0.0f;
+      break;
+    }
     t.fixedAccumulator -= t.fixedDelta;
     t.fixedTime += t.fixedDelta;
     t.inFixedStep = true;

@@ -40,6 +40,10 @@ class WorldService {
 
 class World {
  public:
+  // The most fixed physics steps one frame runs, whatever the fixed delta: the default step and
+  // the longest frame need 17, a step shrunk towards zero would need without end.
+  static constexpr int kMaxFixedStepsPerFrame = 24;
+
   World();
   ~World();
   World(const World&) = delete;

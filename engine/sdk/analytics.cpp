@@ -80,23 +80,38 @@ std::vector<std::string> Analytics::designIds() const {
 }
 
 void Analytics::Record(AnalyticsEvent event) {
-  if (log_.is_open()) {
-    nlohmann::json line = {
-        {"frame", Time::frameCount()},
-        {"kind", event.kind == AnalyticsEvent::Kind::Design ? "design" : "default"},
-        {"id", event.id}};
-    if (event.value) line["value"] = *event.value;
-    if (!event.text.empty()) line["text"] = event.text;
-    // One line per event, flushed at once, so a crash loses nothing already sent.
-    log_ << line.dump() << '\n' << std::flush;
-    if (!log_ && !reportedLogFailure_) {
+  if (log_.is_open()) WriteLine(event);
+  if (events_.size() >= kMaxKeptEvents)
+    events_.erase(events_.begin(),
+                  events_.begin() + static_cast<std::ptrdiff_t>(kMaxKeptEvents / 2));
+  events_.push_back(std::move(event));
+}
+
+void Analytics::Rotate() {
+  log_.close();
+  std::error_code error;
+  std::filesystem::rename(logPath_, logPath_ + ".1", error);
+  log_.open(logPath_, error ? std::ios::app : std::ios::trunc);
+}
+
+void Analytics::WriteLine(const AnalyticsEvent& event) {
+  nlohmann::json line = {
+      {"frame", Time::frameCount()},
+      {"kind", event.kind == AnalyticsEvent::Kind::Design ? "design" : "default"},
+      {"id", event.id}};
+  if (event.value) line["value"] = *event.value;
+  if (!event.text.empty()) line["text"] = event.text;
+  // One line per event, flushed at once, so a crash loses nothing already sent.
+  log_ << line.dump() << '\n' << std::flush;
+  if (!log_) {
+    if (!reportedLogFailure_)
       std::fprintf(stderr, "analytics: writing %s failed; events are kept in memory only\n",
                    logPath_.c_str());
-      reportedLogFailure_ = true;
-      log_.close();
-    }
+    reportedLogFailure_ = true;
+    log_.close();
+    return;
   }
-  events_.push_back(std::move(event));
+  if (log_.tellp() >= static_cast<std::streamoff>(kMaxLogBytes)) Rotate();
 }
 
 }  // namespace engine

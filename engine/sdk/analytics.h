@@ -7,6 +7,9 @@
 //   {"frame":42,"kind":"design","id":"Progression1:Start:1"}
 //   {"frame":42,"kind":"default","id":"LevelStarted","value":1}
 // One service per world; sending never fails as far as the game is concerned.
+// A long run stays flat: the in-memory record keeps the latest kMaxKeptEvents (the older half is
+// dropped when it fills), and a log file past kMaxLogBytes is renamed to "<path>.1" (replacing
+// the previous one) and started afresh.
 
 #include <cstdint>
 #include <fstream>
@@ -30,6 +33,9 @@ struct AnalyticsEvent {
 
 class Analytics : public WorldService {
  public:
+  static constexpr size_t kMaxKeptEvents = 20'000;
+  static constexpr std::uintmax_t kMaxLogBytes = 8u * 1024u * 1024u;
+
   explicit Analytics(World& world);
   ~Analytics() override;
 
@@ -65,6 +71,9 @@ class Analytics : public WorldService {
 
  private:
   void Record(AnalyticsEvent event);
+  void WriteLine(const AnalyticsEvent& event);
+  // Moves a full log aside and opens a fresh one.
+  void Rotate();
 
   std::vector<AnalyticsEvent> events_;
   std::ofstream log_;

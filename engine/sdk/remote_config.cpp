@@ -1,6 +1,8 @@
 #include "engine/sdk/remote_config.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -46,20 +48,43 @@ void ReportBadValue(const std::string& key, const char* expected) {
   ReportOnce("value:" + key, "\"" + key + "\" should be " + expected + "; using its default");
 }
 
+// The file's text when it is a regular file of a sensible size. A missing file is the usual case
+// and says nothing; a folder, a device or a pipe in its place, or a huge file, is reported and
+// never read (a pipe or device could block the launch, a huge file exhaust memory).
+bool ReadConfigFile(const std::string& path, std::string& text) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (error || status.type() == std::filesystem::file_type::not_found) return false;
+  if (status.type() != std::filesystem::file_type::regular) {
+    ReportOnce("file", "not a regular file; every value takes its default");
+    return false;
+  }
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size > RemoteConfig::kMaxFileBytes) {
+    ReportOnce("file", "larger than " + std::to_string(RemoteConfig::kMaxFileBytes) +
+                           " bytes; every value takes its default");
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::stringstream contents;
+  contents << in.rdbuf();
+  text = contents.str();
+  return true;
+}
+
 }  // namespace
 
 void RemoteConfig::StartFetch(const std::string& path, double latencySeconds) {
   ConfigState& s = State();
   s.source = path;
-  std::ifstream in(path);
-  if (!in) {
+  std::string text;
+  if (!ReadConfigFile(path, text)) {
     s.values = nlohmann::json::object();
     s.state = FetchState::Done;
     return;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
+  nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
   if (parsed.is_discarded() || !parsed.is_object()) {
     ReportOnce("file", "not a JSON object of remote values; every value takes its default");
     parsed = nlohmann::json::object();

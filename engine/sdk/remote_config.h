@@ -9,6 +9,7 @@
 // The file holds one JSON object, key to value: booleans for boolean reads, numbers for double
 // reads, texts for string reads. A value of the wrong type is reported once on stderr and the
 // read's default is used; a file that does not parse is reported once and gives no values.
+// Only a regular file of at most kMaxFileBytes is read; anything else is reported and ignored.
 // Process-wide, main thread only.
 
 #include <string>
@@ -28,6 +29,8 @@ class RemoteConfig {
   static constexpr double kPollSeconds = 0.025;
   static constexpr double kMaxWaitSeconds = 1.0;
   static constexpr double kDefaultLatencySeconds = 0.2;
+  // Far more than any set of remote values needs.
+  static constexpr unsigned kMaxFileBytes = 256 * 1024;
 
   // Starts a fetch of the values in the JSON file at `path`. A missing file stands for no
   // network: the fetch ends at once with no values.

@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -98,6 +100,21 @@ bool ReadValue(sqlite3_stmt* row, StoreValue& out, std::string& unexpected) {
       // NULL: how SQLite stores a NaN float; nothing worth a message.
       return false;
   }
+}
+
+// A file: URI for `path` with `query`; the characters a URI gives meaning to are escaped.
+std::string FileUri(const std::filesystem::path& path, const char* query) {
+  std::string uri = "file:";
+  for (const char c : std::filesystem::absolute(path).string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?" + query;
 }
 
 std::filesystem::path WithSuffix(const std::filesystem::path& path, const std::string& suffix) {
@@ -214,10 +231,53 @@ void SqliteStore::Open() {
            Quoted(movedTo) + " and started a fresh save");
     result = TryOpen(reason);
   }
+  if (result == OpenResult::kFailed && std::filesystem::exists(path_, error)) {
+    std::string readOnlyReason;
+    if (TryOpenReadOnly(readOnlyReason) == OpenResult::kOpened) {
+      Report("save file " + Quoted(path_) + " cannot be written (" + reason +
+             "); opened it read-only: changes this session are not kept");
+      return;
+    }
+  }
   if (result != OpenResult::kOpened) {
     Report("cannot open save file " + Quoted(path_) + " (" + reason +
            "); progress is not kept this session");
+    return;
   }
+  if (readOnly_) {
+    Report("save file " + Quoted(path_) +
+           " is read-only; opened it with its progress, but changes this session are not kept");
+  } else if (!Lock()) {
+    readOnly_ = true;
+    Report("save file " + Quoted(path_) +
+           " is in use by another copy of the game; opened it read-only so that copy's progress "
+           "is not overwritten: changes made here are not kept");
+  }
+}
+
+bool SqliteStore::Lock() {
+  lockFd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  // A file that cannot be opened for the lock is left unlocked rather than unplayable.
+  if (lockFd_ < 0) return true;
+  return ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+SqliteStore::OpenResult SqliteStore::TryOpenReadOnly(std::string& reason) {
+  // "mode=ro" still reads a journal left by a killed run; "immutable" is the last resort where
+  // even the journal's index cannot be made (a read-only folder).
+  for (const char* query : {"mode=ro", "immutable=1"}) {
+    sqlite3* raw = nullptr;
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    const int opened = sqlite3_open_v2(FileUri(path_, query).c_str(), &raw, flags, nullptr);
+    db_.reset(raw);
+    readOnly_ = true;
+    cache_.clear();
+    if (opened == SQLITE_OK && Load(reason) == OpenResult::kOpened) return OpenResult::kOpened;
+    if (opened != SQLITE_OK) reason = ErrorText(raw);
+    Close();
+  }
+  readOnly_ = false;
+  return OpenResult::kFailed;
 }
 
 SqliteStore::OpenResult SqliteStore::TryOpen(std::string& reason) {
@@ -232,7 +292,11 @@ SqliteStore::OpenResult SqliteStore::TryOpen(std::string& reason) {
     Close();
     return OpenResult::kFailed;
   }
-  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  return Load(reason);
+}
+
+SqliteStore::OpenResult SqliteStore::Load(std::string& reason) {
+  sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
   // Until the checks pass, closing must not fold the journal into the file: a file that turns
   // out damaged is moved aside exactly as it was found.
   SetCheckpointOnClose(false);
@@ -241,7 +305,7 @@ SqliteStore::OpenResult SqliteStore::TryOpen(std::string& reason) {
   if (result == OpenResult::kOpened) result = CheckTable(empty, reason);
   if (result == OpenResult::kOpened) result = Configure(empty, reason);
   if (result == OpenResult::kOpened) result = LoadCache(reason);
-  if (result == OpenResult::kOpened) result = PrepareWrites(reason);
+  if (result == OpenResult::kOpened && !readOnly_) result = PrepareWrites(reason);
   if (result != OpenResult::kOpened) Close();
   return result;
 }
@@ -270,15 +334,30 @@ SqliteStore::OpenResult SqliteStore::CheckTable(bool& empty, std::string& reason
   Statement shape;
   const char* sql =
       "SELECT (SELECT count(*) FROM sqlite_schema), "
-      "(SELECT group_concat(name || ':' || pk, ',') FROM pragma_table_info('kv'))";
+      "(SELECT group_concat(name || ':' || type || ':' || pk || ':' || \"notnull\", ',') "
+      "FROM pragma_table_info('kv')), "
+      "(SELECT 'strict:' || strict || ',without rowid:' || wr FROM pragma_table_list "
+      "WHERE schema = 'main' AND name = 'kv')";
   if (Step(db_.get(), sql, shape) != SQLITE_ROW) return Failure(reason);
   // No schema at all is a save that was created but never got its table (killed in between);
   // anything else must hold our table as we made it.
   empty = sqlite3_column_int(shape.get(), 0) == 0;
+  // Strictness and the ANY type are what keep a saved "12" text and 12 apart; a table without
+  // them would hand back values of other types than were saved.
   const unsigned char* columns = sqlite3_column_text(shape.get(), 1);
+  const unsigned char* kind = sqlite3_column_text(shape.get(), 2);
   const std::string found = columns != nullptr ? reinterpret_cast<const char*>(columns) : "";
-  if (empty || found == "key:1,value:0") return OpenResult::kOpened;
-  reason = found.empty() ? "no key-value table" : "unexpected key-value columns " + found;
+  const std::string table = kind != nullptr ? reinterpret_cast<const char*>(kind) : "";
+  if (empty) return OpenResult::kOpened;
+  if (found.empty()) {
+    reason = "no key-value table";
+  } else if (found != "key:TEXT:1:1,value:ANY:0:0") {
+    reason = "unexpected key-value columns " + found;
+  } else if (table != "strict:1,without rowid:1") {
+    reason = "key-value table is not " + std::string("STRICT, WITHOUT ROWID") + " (" + table + ")";
+  } else {
+    return OpenResult::kOpened;
+  }
   return OpenResult::kDamaged;
 }
 
@@ -287,14 +366,15 @@ void SqliteStore::SetCheckpointOnClose(bool checkpoint) {
 }
 
 SqliteStore::OpenResult SqliteStore::Configure(bool empty, std::string& reason) {
+  if (readOnly_ || sqlite3_db_readonly(db_.get(), "main") != 0) {
+    // Readable but not writable: the values load, nothing is ever written.
+    readOnly_ = true;
+    return OpenResult::kOpened;
+  }
   SetCheckpointOnClose(true);
   const char* setup = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;";
   if (sqlite3_exec(db_.get(), setup, nullptr, nullptr, nullptr) != SQLITE_OK) {
     return Failure(reason);
-  }
-  if (sqlite3_db_readonly(db_.get(), "main") != 0) {
-    reason = "the file is read-only";
-    return OpenResult::kFailed;
   }
   if (empty && sqlite3_exec(db_.get(), kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) {
     return Failure(reason);
@@ -339,6 +419,9 @@ void SqliteStore::Close() {
   erase_.reset();
   clear_.reset();
   db_.reset();
+  // Only after the connection: closing any descriptor of the file drops SQLite's own locks.
+  if (lockFd_ >= 0) ::close(lockFd_);
+  lockFd_ = -1;
 }
 
 const StoreValue* SqliteStore::Find(std::string_view key) const {
@@ -355,6 +438,7 @@ void SqliteStore::Put(std::string_view key, StoreValue value) {
     it = cache_.emplace(std::string(key), std::move(value)).first;
   }
   if (!db_) return;
+  if (readOnly_) return ReportUnsaved(key, "the save is read-only");
 
   sqlite3_stmt* statement = upsert_.get();
   sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -376,12 +460,14 @@ void SqliteStore::Erase(std::string_view key) {
   const auto it = cache_.find(key);
   if (it != cache_.end()) cache_.erase(it);
   if (!db_) return;
+  if (readOnly_) return ReportUnsaved(key, "the save is read-only");
   sqlite3_bind_text(erase_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   RunWrite(erase_.get(), "delete", key);
 }
 
 void SqliteStore::Clear() {
   cache_.clear();
+  if (db_ && readOnly_) return ReportUnsaved({}, "the save is read-only");
   if (db_) RunWrite(clear_.get(), "delete all keys", {});
 }
 
@@ -391,15 +477,19 @@ void SqliteStore::RunWrite(sqlite3_stmt* statement, std::string_view what, std::
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
   if (code == SQLITE_DONE) {
-    reportingWriteFailure_ = false;
+    unsavedReported_.clear();
     return;
   }
   writeFailed_ = true;
-  if (reportingWriteFailure_) return;
-  reportingWriteFailure_ = true;
-  std::string line = "cannot " + std::string(what);
-  if (!key.empty()) line += " \"" + std::string(key) + "\"";
-  Report(line + " in " + Quoted(path_) + " (" + error +
+  ReportUnsaved(key, "cannot " + std::string(what) + ": " + error);
+}
+
+void SqliteStore::ReportUnsaved(std::string_view key, const std::string& why) {
+  lostWrites_ = true;
+  // Every key that loses a change is named, but a key written each frame is named once.
+  if (!unsavedReported_.emplace(key).second) return;
+  const std::string what = key.empty() ? "deleting all keys" : "\"" + std::string(key) + "\"";
+  Report(what + " is not saved in " + Quoted(path_) + " (" + why +
          "); the change holds for this session only");
 }
 

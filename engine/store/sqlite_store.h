@@ -14,16 +14,24 @@
 // - a row whose value is not an int, a float or a string is skipped (left in the file, invisible
 //   to the getters) and the other rows load;
 // - the folder of the path is created when it is missing;
+// - a file whose table has the right column names but not the types or strictness the store
+//   relies on counts as damaged, like any other table;
+// - a save that can be read but not written (a read-only file or folder) opens read-only with the
+//   player's progress and one line on stderr; changes then hold in memory only;
+// - a save another copy of the game has open (an advisory lock on the file tells) opens
+//   read-only too, so the second copy never writes over the first one's progress;
 // - when the file cannot be opened or created at all (e.g. an unwritable folder), the store says
 //   so on stderr and runs in memory only: the game plays on, but PROGRESS IS NOT KEPT after the
 //   process ends. IsPersistent() tells which case holds.
 // A write that fails later (disk full...) still takes effect for this session, with a message on
-// stderr. A float NaN has no representation in SQLite and does not survive a reopen.
+// stderr naming each key it lost. A float NaN has no representation in SQLite and does not survive
+// a reopen.
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "engine/store/store.h"
 
@@ -39,8 +47,12 @@ class SqliteStore final : public KeyValueStore {
   SqliteStore(const SqliteStore&) = delete;
   SqliteStore& operator=(const SqliteStore&) = delete;
 
-  // False when the file could not be opened and values live in memory only.
-  [[nodiscard]] bool IsPersistent() const { return db_ != nullptr; }
+  // False when changes live in memory only: no file could be opened, or it opened read-only.
+  [[nodiscard]] bool IsPersistent() const { return db_ != nullptr && !readOnly_; }
+  // True when the save's values were read from the file but changes cannot be written to it.
+  [[nodiscard]] bool IsReadOnly() const { return db_ != nullptr && readOnly_; }
+  // True once some change could not be written to the file (read-only, disk full...).
+  [[nodiscard]] bool LostWrites() const { return lostWrites_; }
   [[nodiscard]] const std::filesystem::path& path() const { return path_; }
 
  private:
@@ -64,6 +76,15 @@ class SqliteStore final : public KeyValueStore {
   void Open();
   // Fills db_, the statements and the cache; on failure leaves them empty and says why.
   [[nodiscard]] OpenResult TryOpen(std::string& reason);
+  // Opens the existing file for reading only, for a save that cannot be written.
+  [[nodiscard]] OpenResult TryOpenReadOnly(std::string& reason);
+  // Runs the checks and loads the values of an opened connection.
+  [[nodiscard]] OpenResult Load(std::string& reason);
+  // Takes the advisory lock that keeps a second copy of the game from writing; false when
+  // another process holds it.
+  [[nodiscard]] bool Lock();
+  // Reports a change that only holds in memory, once per key.
+  void ReportUnsaved(std::string_view key, const std::string& why);
   [[nodiscard]] OpenResult CheckIntegrity(std::string& reason);
   [[nodiscard]] OpenResult CheckTable(bool& empty, std::string& reason);
   void SetCheckpointOnClose(bool checkpoint);
@@ -81,7 +102,11 @@ class SqliteStore final : public KeyValueStore {
   // Once a write has failed the file may lag behind the cache, so no write is skipped as
   // unchanged after that.
   bool writeFailed_ = false;
-  bool reportingWriteFailure_ = false;
+  bool lostWrites_ = false;
+  bool readOnly_ = false;
+  // Keys whose lost change was reported during the current failing spell.
+  std::unordered_set<std::string> unsavedReported_;
+  int lockFd_ = -1;
   // Declared before the statements: they must be finalized before the connection closes.
   Db db_;
   Statement upsert_;

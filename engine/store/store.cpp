@@ -33,6 +33,12 @@ std::string KeyValueStore::GetString(std::string_view key, std::string def) cons
   return def;
 }
 
+std::optional<StoreValue> KeyValueStore::GetValue(std::string_view key) const {
+  const StoreValue* value = Find(key);
+  if (value == nullptr) return std::nullopt;
+  return *value;
+}
+
 MemoryStore::MemoryStore(std::initializer_list<std::pair<const std::string, StoreValue>> values)
     : values_(values) {}
 

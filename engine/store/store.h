@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,6 +33,8 @@ class KeyValueStore {
   [[nodiscard]] int GetInt(std::string_view key, int def = 0) const;
   [[nodiscard]] float GetFloat(std::string_view key, float def = 0) const;
   [[nodiscard]] std::string GetString(std::string_view key, std::string def = "") const;
+  // The value under `key` whatever its type, for readers that take a value by its meaning.
+  [[nodiscard]] std::optional<StoreValue> GetValue(std::string_view key) const;
 
   void SetInt(std::string_view key, int value) { Put(key, StoreValue{value}); }
   void SetFloat(std::string_view key, float value) { Put(key, StoreValue{value}); }

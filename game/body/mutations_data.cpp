@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/frame/data_numbers.h"
+
 namespace game {
 namespace {
 
@@ -121,16 +123,17 @@ std::optional<MutationsData> MutationsData::Parse(std::string_view text, std::st
 }
 
 MutationsData MutationsData::Load(const std::string& path) {
+  const data::LoadingFile loading;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    std::fprintf(stderr, "%s: cannot be read; every animal part counts 0.5 stars\n", path.c_str());
+    data::ReportDataError(path + ": cannot be read; every animal part counts 0.5 stars");
     return Defaults();
   }
   std::stringstream text;
   text << in.rdbuf();
   std::string error;
   if (std::optional<MutationsData> data = Parse(text.str(), path, error)) return std::move(*data);
-  std::fprintf(stderr, "%s; every animal part counts 0.5 stars\n", error.c_str());
+  data::ReportDataError(error + "; every animal part counts 0.5 stars");
   return Defaults();
 }
 

@@ -7,13 +7,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/frame/data_numbers.h"
+
 namespace game {
 namespace {
 
 using Json = nlohmann::json;
 
+// Every distance, speed and share on the course is far below this; a larger number (or an
+// infinite one) is a typo that would throw the runner off the world.
+constexpr float kLargest = 100'000.0f;
+// A weapon's damage or health bonus is a share of a star row.
+constexpr float kLargestBonus = 100.0f;
+
 void Complain(const std::string& source, const std::string& field, const std::string& what) {
-  std::cerr << source << ": " << field << ": " << what << "; using the built-in value\n";
+  data::ReportDataError(source + ": " + field + ": " + what + "; using the built-in value");
 }
 
 std::vector<CourseTrack> DefaultTracks() {
@@ -51,8 +59,9 @@ std::vector<SpawnSize> DefaultSizes() {
 
 std::optional<float> Number(const Json& object, const char* key) {
   const auto it = object.find(key);
-  if (it == object.end() || !it->is_number()) return std::nullopt;
-  return it->get<float>();
+  float value = 0.0f;
+  if (it == object.end() || !data::AsNumber(*it, value, -kLargest, kLargest)) return std::nullopt;
+  return value;
 }
 
 // A positive number, or the built-in one with a message.
@@ -60,7 +69,7 @@ void ReadPositive(const Json& doc, const char* key, float& out, const std::strin
   if (!doc.contains(key)) return;
   const std::optional<float> value = Number(doc, key);
   if (!value || !(*value > 0.0f)) {
-    Complain(source, key, "needs a number above 0");
+    Complain(source, key, "needs a number above 0 and at most 100000");
     return;
   }
   out = *value;
@@ -84,12 +93,14 @@ std::optional<std::vector<CourseTrack>> ReadTracks(const Json& doc, const std::s
     }
     CourseTrack track{row.value("name", "Track" + std::to_string(i)), {}};
     for (const Json& p : *points) {
-      if (!p.is_array() || p.size() != 3 || !p[0].is_number() || !p[1].is_number() ||
-          !p[2].is_number()) {
-        Complain(source, field + ".points", "a point is not [x, y, z]");
+      glm::vec3 point{};
+      if (!p.is_array() || p.size() != 3 || !data::AsNumber(p[0], point.x, -kLargest, kLargest) ||
+          !data::AsNumber(p[1], point.y, -kLargest, kLargest) ||
+          !data::AsNumber(p[2], point.z, -kLargest, kLargest)) {
+        Complain(source, field + ".points", "a point is not [x, y, z] within 100000 of the origin");
         return std::nullopt;
       }
-      track.points.emplace_back(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
+      track.points.push_back(point);
     }
     tracks.push_back(std::move(track));
   }
@@ -134,9 +145,10 @@ std::optional<std::vector<Weapon>> ReadWeapons(const Json& doc, const std::strin
     const Json& row = (*it)[i];
     const std::optional<float> damage = row.is_object() ? Number(row, "damage") : std::nullopt;
     const std::optional<float> health = row.is_object() ? Number(row, "health") : std::nullopt;
-    if (!damage || !health || *damage < 0.0f || *health < 0.0f) {
+    if (!damage || !health || *damage < 0.0f || *health < 0.0f || *damage > kLargestBonus ||
+        *health > kLargestBonus) {
       Complain(source, "weapons[" + std::to_string(i) + "]",
-               "needs numbers damage and health of at least 0");
+               "needs numbers damage and health from 0 to 100");
       return std::nullopt;
     }
     rows.push_back({order[i].type, *damage, *health});
@@ -176,7 +188,7 @@ CourseDesign ParseCourseDesign(const std::string& text, const std::string& sourc
   CourseDesign d = DefaultCourseDesign();
   const Json doc = Json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
-    std::cerr << source << ": not a JSON object; using the built-in values\n";
+    data::ReportDataError(source + ": not a JSON object; using the built-in values");
     return d;
   }
   if (auto tracks = ReadTracks(doc, source)) d.tracks = std::move(*tracks);
@@ -195,9 +207,10 @@ CourseDesign ParseCourseDesign(const std::string& text, const std::string& sourc
 }
 
 CourseDesign LoadCourseDesign(const std::string& path) {
+  const data::LoadingFile loading;
   std::ifstream in(path);
   if (!in) {
-    std::cerr << path << ": cannot be read; using the built-in values\n";
+    data::ReportDataError(path + ": cannot be read; using the built-in values");
     return DefaultCourseDesign();
   }
   std::ostringstream text;

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/frame/data_numbers.h"
 #include "game/frame/html_color.h"
 
 namespace game {
@@ -15,8 +16,14 @@ using Json = nlohmann::json;
 
 constexpr std::array<const char*, 4> kSlotNames{"head", "body", "arms", "legs"};
 
+// Bounds of what the numbers mean. A health of 0 would end a duel before it starts; beyond the
+// largest, sums of blows and fill fractions lose their meaning (or overflow).
+constexpr int kLargestHealth = 1'000'000;
+constexpr int kLargestDamage = 100'000;
+constexpr float kLargestStarDamage = 100'000.0f;
+
 void Complain(const std::string& source, const std::string& field, const std::string& what) {
-  std::cerr << source << ": " << field << ": " << what << "; using the built-in value\n";
+  data::ReportDataError(source + ": " + field + ": " + what + "; using the built-in value");
 }
 
 // The parsed document, or a discarded value (with a message) when the text is not JSON or
@@ -24,7 +31,7 @@ void Complain(const std::string& source, const std::string& field, const std::st
 Json ParseObject(const std::string& text, const std::string& source) {
   Json doc = Json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
-    std::cerr << source << ": not a JSON object; using the built-in values\n";
+    data::ReportDataError(source + ": not a JSON object; using the built-in values");
     return Json(Json::value_t::discarded);
   }
   return doc;
@@ -33,7 +40,7 @@ Json ParseObject(const std::string& text, const std::string& source) {
 std::optional<std::string> ReadFile(const std::string& path) {
   std::ifstream in(path);
   if (!in) {
-    std::cerr << path << ": cannot be read; using the built-in values\n";
+    data::ReportDataError(path + ": cannot be read; using the built-in values");
     return std::nullopt;
   }
   std::ostringstream text;
@@ -41,18 +48,10 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return text.str();
 }
 
-bool ReadInt(const Json& object, const char* key, int& out) {
+bool ReadInt(const Json& object, const char* key, int& out, int min, int max) {
   const auto it = object.find(key);
-  if (it == object.end() || !it->is_number_integer()) return false;
-  out = it->get<int>();
-  return true;
-}
-
-bool ReadFloat(const Json& object, const char* key, float& out) {
-  const auto it = object.find(key);
-  if (it == object.end() || !it->is_number()) return false;
-  out = it->get<float>();
-  return true;
+  // Whole numbers only: 5.0 in a health field is a typo the designer should see.
+  return it != object.end() && it->is_number_integer() && data::AsWhole(*it, out, min, max);
 }
 
 bool ReadColor(const Json& object, const char* key, glm::vec4& out) {
@@ -82,9 +81,12 @@ std::optional<std::vector<EnemyData>> ReadEnemyRows(const Json& doc, const std::
   for (size_t i = 0; i < it->size(); ++i) {
     const Json& row = (*it)[i];
     EnemyData data;
-    if (!row.is_object() || !ReadInt(row, "health", data.health) ||
-        !ReadInt(row, "minDamage", data.minDamage) || !ReadInt(row, "maxDamage", data.maxDamage)) {
-      Complain(source, Field("enemyData", i), "needs whole numbers health, minDamage, maxDamage");
+    if (!row.is_object() || !ReadInt(row, "health", data.health, 1, kLargestHealth) ||
+        !ReadInt(row, "minDamage", data.minDamage, 0, kLargestDamage) ||
+        !ReadInt(row, "maxDamage", data.maxDamage, data.minDamage, kLargestDamage)) {
+      Complain(source, Field("enemyData", i),
+               "needs whole numbers health (1 to 1000000), minDamage and maxDamage (0 to 100000, "
+               "minDamage at most maxDamage)");
       return std::nullopt;
     }
     rows.push_back(data);
@@ -102,9 +104,12 @@ std::optional<std::vector<StarPoint>> ReadStarPoints(const Json& doc, const std:
   for (size_t i = 0; i < it->size(); ++i) {
     const Json& row = (*it)[i];
     StarPoint point;
-    if (!row.is_object() || !ReadFloat(row, "damageMin", point.damageMin) ||
-        !ReadFloat(row, "damageMax", point.damageMax)) {
-      Complain(source, Field("starPoint", i), "needs numbers damageMin and damageMax");
+    if (!row.is_object() ||
+        !data::ReadNumber(row, "damageMin", point.damageMin, 0.0f, kLargestStarDamage) ||
+        !data::ReadNumber(row, "damageMax", point.damageMax, point.damageMin, kLargestStarDamage)) {
+      Complain(source, Field("starPoint", i),
+               "needs numbers damageMin and damageMax from 0 to 100000, damageMin at most "
+               "damageMax");
       return std::nullopt;
     }
     rows.push_back(point);
@@ -119,8 +124,9 @@ std::optional<OpponentBodyRecord> ReadBody(const Json& body, const std::string& 
     Complain(source, field, "not an object");
     return std::nullopt;
   }
-  if (body.contains("health") && !ReadInt(body, "health", record.health)) {
-    Complain(source, field + ".health", "not a whole number");
+  // 0 stands for the opponent's own health (see the record); a negative one means nothing.
+  if (body.contains("health") && !ReadInt(body, "health", record.health, 0, kLargestHealth)) {
+    Complain(source, field + ".health", "needs a whole number from 0 to 1000000");
     return std::nullopt;
   }
   for (size_t slot = 0; slot < kSlotNames.size(); ++slot) {
@@ -216,20 +222,26 @@ FightTuning ParseFightTuning(const std::string& text, const std::string& source)
     Complain(source, "healthColors", "needs two colours (healthy, wounded)");
   }
   if (!ReadColor(doc, "orange", tuning.orange)) Complain(source, "orange", "needs a colour");
+  // The slowest slow motion keeps a finishing move within seconds (and the fixed steps in
+  // reach); the shortest delay keeps the opponent from choosing every frame.
   struct Number {
     const char* key;
     float* out;
     float min;
+    float max;
+    const char* range;
   };
-  for (const Number& n : {Number{"progressAdd", &tuning.progressAdd, 0.0f},
-                          Number{"attackTimeDelay", &tuning.attackTimeDelay, 0.0f},
-                          Number{"timeScale", &tuning.timeScale, 0.0f},
-                          Number{"hitRadius", &tuning.hitRadius, 0.0f}}) {
+  for (const Number& n :
+       {Number{"progressAdd", &tuning.progressAdd, 0.001f, 1.0f, "from 0.001 to 1"},
+        Number{"attackTimeDelay", &tuning.attackTimeDelay, 0.05f, 60.0f, "from 0.05 to 60"},
+        Number{"timeScale", &tuning.timeScale, 0.05f, 1.0f, "from 0.05 to 1"},
+        Number{"hitRadius", &tuning.hitRadius, 0.01f, 10.0f, "from 0.01 to 10"}}) {
     float value = 0.0f;
-    if (ReadFloat(doc, n.key, value) && value > n.min) {
+    if (data::ReadNumber(doc, n.key, value, n.min, n.max)) {
       *n.out = value;
     } else {
-      Complain(source, n.key, "needs a number above 0");
+      std::string what = "needs a number ";
+      Complain(source, n.key, what + n.range);
     }
   }
   return tuning;
@@ -266,16 +278,19 @@ std::vector<EnvironmentTheme> ParseEnvironmentThemes(const std::string& text,
 }
 
 EnemyTables LoadEnemyTables(const std::string& path) {
+  const data::LoadingFile loading;
   const std::optional<std::string> text = ReadFile(path);
   return text ? ParseEnemyTables(*text, path) : DefaultEnemyTables();
 }
 
 FightTuning LoadFightTuning(const std::string& path) {
+  const data::LoadingFile loading;
   const std::optional<std::string> text = ReadFile(path);
   return text ? ParseFightTuning(*text, path) : DefaultFightTuning();
 }
 
 std::vector<EnvironmentTheme> LoadEnvironmentThemes(const std::string& path) {
+  const data::LoadingFile loading;
   const std::optional<std::string> text = ReadFile(path);
   return text ? ParseEnvironmentThemes(*text, path) : DefaultEnvironmentThemes();
 }

@@ -1,11 +1,14 @@
 #include "game/frame/dvr.h"
 
+#include <cstdio>
 #include <optional>
 
 #include "engine/sdk/remote_config.h"
 
 namespace game {
 namespace {
+
+constexpr double kMaxRemoteNumber = 1'000'000.0;
 
 std::optional<DVR::RemoteValues>& Cache() {
   static std::optional<DVR::RemoteValues> cache;
@@ -19,8 +22,14 @@ class Reader {
   bool Bool(const char* key, bool def) {
     return Spend(engine::RemoteConfig::GetBool(key, def, budget_));
   }
+  // Every remote number is a count of seconds, levels or injections: a negative one, or one so
+  // large that a level or timer built from it would overflow, takes the default.
   double Double(const char* key, double def) {
-    return Spend(engine::RemoteConfig::GetDouble(key, def, budget_));
+    const double value = Spend(engine::RemoteConfig::GetDouble(key, def, budget_));
+    if (value >= 0.0 && value <= kMaxRemoteNumber) return value;
+    std::fprintf(stderr, "remote value \"%s\" = %g is outside 0 to %g; using %g\n", key, value,
+                 kMaxRemoteNumber, def);
+    return def;
   }
   std::string String(const char* key, const std::string& def) {
     return Spend(engine::RemoteConfig::GetString(key, def, budget_));

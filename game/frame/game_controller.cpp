@@ -15,6 +15,7 @@
 #include "game/frame/dvr.h"
 #include "game/frame/html_color.h"
 #include "game/frame/level_analytics.h"
+#include "game/frame/saved_reader.h"
 #include "game/frame/saved_values.h"
 #include "game/progression/tournament_battle.h"
 
@@ -179,7 +180,7 @@ void GameController::Awake() {
   levelIndex_ = 0;
   if (!test) {
     if (store.HasKey(saved::kCoin)) {
-      coin = store.GetInt(saved::kCoin);
+      coin = saved::ReadInt(store, saved::kCoin, 0, saved::kAnyInt);
     } else {
       store.SetInt(saved::kCoin, 0);
       coin = 0;
@@ -188,7 +189,7 @@ void GameController::Awake() {
   if (_test) coin = _coin;
   // Storing "level" here is what makes every later launch open the map.
   if (store.HasKey(saved::kLevel)) {
-    levelIndex_ = store.GetInt(saved::kLevel);
+    levelIndex_ = saved::ReadLevel(store);
   } else {
     store.SetInt(saved::kLevel, 0);
   }
@@ -432,7 +433,7 @@ void GameController::SetColorTop(float value) {
 }
 
 void GameController::LoadLevel(int value) {
-  engine::Store().SetInt(saved::kLevel, std::max(0, value));
+  engine::Store().SetInt(saved::kLevel, std::clamp(value, 0, saved::kMaxLevelIndex));
 }
 
 void GameController::Restart() {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <optional>
 
 #include "engine/sdk/analytics.h"
 #include "engine/store/store.h"
+#include "game/frame/saved_reader.h"
 #include "game/frame/saved_values.h"
 
 namespace game {
@@ -57,7 +59,10 @@ void LevelAnalytics::SubLevelStart(int levelID, const std::string& subLevel) {
 void LevelAnalytics::SubLevelComplete(int levelID, const std::string& subLevel) {
   Send("Design:Complete_Sublevel:" + N(levelID) + ":" + subLevel);
   const int64_t started = ParseSeconds(engine::Store().GetString(saved::kSubLevelDuration));
-  const auto duration = static_cast<float>(std::max<int64_t>(0, Now() - started));
+  // Any 64-bit stamp may be saved; the difference saturates instead of overflowing.
+  int64_t elapsed = 0;
+  if (__builtin_sub_overflow(Now(), started, &elapsed)) elapsed = INT64_MAX;
+  const auto duration = static_cast<float>(std::max<int64_t>(0, elapsed));
   SubLevelCompleteDuration(N(levelID), duration, subLevel);
 }
 
@@ -115,9 +120,10 @@ void LevelAnalytics::InjectionTimerSet() {
 }
 
 int64_t LevelAnalytics::InjectionTimerCheck() {
-  const std::optional<int64_t> stored =
-      TryParseSeconds(engine::Store().GetString(saved::kInjectionTimer));
-  return stored ? std::max<int64_t>(0, Now() - *stored) : 0;
+  const int64_t now = Now();
+  const std::optional<long long> stored =
+      saved::ReadSecondsStamp(engine::Store(), saved::kInjectionTimer, now);
+  return stored ? now - *stored : 0;
 }
 
 int64_t LevelAnalytics::ParseSeconds(const std::string& text) {

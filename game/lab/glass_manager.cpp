@@ -1,6 +1,7 @@
 #include "game/lab/glass_manager.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/image.h"
 #include "game/frame/game_controller.h"
+#include "game/frame/saved_reader.h"
 #include "game/frame/saved_values.h"
 
 namespace game {
@@ -118,14 +120,13 @@ void GlassManager::SetUpSlot(int slot, int open, bool bossLevel) {
 bool GlassManager::SavedUnlocked(int number) {
   const std::string key = saved::UnlockKey(number);
   const engine::KeyValueStore& store = engine::Store();
-  if (!store.HasKey(key)) return false;
-  const int value = store.GetInt(key);
-  if (value == 1) return true;
-  // Only 1 means unlocked; anything else is read as locked, so the vial can be bought or
-  // earned again rather than being left in no state at all.
-  if (value != 0)
+  // Only 1 means unlocked; anything else is read as locked (and reported), so the vial can be
+  // bought or earned again rather than being left in no state at all. "1" and 1.0 are 1.
+  const std::optional<int> value = saved::ReadInt(store, key, saved::kAnyInt);
+  if (!value || *value == 1) return value.has_value();
+  if (*value != 0)
     std::fprintf(stderr, "saved \"%s\" = %d is neither 0 nor 1; the potion counts as locked\n",
-                 key.c_str(), value);
+                 key.c_str(), *value);
   return false;
 }
 

@@ -2,10 +2,12 @@
 
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
+#include "engine/store/store.h"
 #include "game/frame/game_controller.h"
 #include "game/frame/level_analytics.h"
 #include "game/frame/on_launch.h"
-#include "engine/store/store.h"
+#include "game/frame/saved_reader.h"
+#include "game/frame/saved_values.h"
 #include "game/lab/glass_manager.h"
 #include "game/lab/input_manager.h"
 #include "game/lab/introduction.h"
@@ -23,7 +25,8 @@ constexpr const char* kBaseColor = "_BaseColor";
 }
 // The animal's collection-book level, 0 when never saved.
 [[nodiscard]] int BookLevel(MutatedParts animal) {
-  return engine::Store().GetInt("POKE_" + std::string(ToString(animal)), 0);
+  return saved::ReadInt(engine::Store(), saved::PokeKey(ToString(animal)), 0,
+                        {0, saved::kMaxBookLevel});
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/frame/data_numbers.h"
 #include "game/frame/html_color.h"
 #include "game/lab/json_read.h"
 
@@ -137,14 +138,15 @@ std::optional<ShelfData> ShelfData::Parse(std::string_view text, std::string_vie
 }
 
 ShelfData ShelfData::Load(const std::string& path) {
+  const data::LoadingFile loading;
   const std::optional<std::string> text = json_read::ReadText(path);
   if (!text) {
-    std::fprintf(stderr, "%s: cannot be read; the shelf uses its built-in potions\n", path.c_str());
+    data::ReportDataError(path + ": cannot be read; the shelf uses its built-in potions");
     return Defaults();
   }
   std::string error;
   if (std::optional<ShelfData> data = Parse(*text, path, error)) return std::move(*data);
-  std::fprintf(stderr, "%s; the shelf uses its built-in potions\n", error.c_str());
+  data::ReportDataError(error + "; the shelf uses its built-in potions");
   return Defaults();
 }
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/frame/data_numbers.h"
 #include "game/lab/json_read.h"
 
 namespace game {
@@ -68,14 +69,15 @@ std::optional<WeaponsData> WeaponsData::Parse(std::string_view text, std::string
 }
 
 WeaponsData WeaponsData::Load(const std::string& path) {
+  const data::LoadingFile loading;
   const std::optional<std::string> text = json_read::ReadText(path);
   if (!text) {
-    std::fprintf(stderr, "%s: cannot be read; each weapon gives one star\n", path.c_str());
+    data::ReportDataError(path + ": cannot be read; each weapon gives one star");
     return Defaults();
   }
   std::string error;
   if (std::optional<WeaponsData> data = Parse(*text, path, error)) return std::move(*data);
-  std::fprintf(stderr, "%s; each weapon gives one star\n", error.c_str());
+  data::ReportDataError(error + "; each weapon gives one star");
   return Defaults();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/store/store.h"
 #include "game/frame/game_controller.h"
+#include "game/frame/saved_reader.h"
 #include "game/frame/saved_values.h"
 #include "game/presentation/coin_count.h"
 
@@ -31,7 +32,8 @@ void CoinSystem::Reward() {
 void CoinSystem::SaveReward(int amount) {
   engine::KeyValueStore& store = engine::Store();
   const int paid = amount != 0 ? amount : rewardCoin_;
-  store.SetInt(saved::kCoin, SumCoins(store.GetInt(saved::kCoin, 0), paid));
+  store.SetInt(saved::kCoin,
+               SumCoins(saved::ReadInt(store, saved::kCoin, 0, saved::kAnyInt), paid));
 }
 
 }  // namespace game

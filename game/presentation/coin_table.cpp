@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/frame/data_numbers.h"
+
 namespace game {
 namespace {
 
@@ -52,6 +54,7 @@ std::optional<CoinTable> ParseCoinTable(const std::string& text, const std::stri
 }
 
 CoinTable LoadCoinTable(const std::string& path) {
+  const data::LoadingFile loading;
   std::ifstream in(path);
   std::string error;
   std::optional<CoinTable> table;
@@ -63,7 +66,7 @@ CoinTable LoadCoinTable(const std::string& path) {
     table = ParseCoinTable(text.str(), path, error);
   }
   if (table) return *table;
-  std::cerr << "Serum Arena: " << error << "; every level pays 100 coins\n";
+  data::ReportDataError("Serum Arena: " + error + "; every level pays 100 coins");
   return CoinTable{};
 }
 

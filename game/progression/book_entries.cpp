@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/frame/data_numbers.h"
 #include "game/frame/html_color.h"
 
 namespace game {
@@ -67,17 +68,17 @@ std::optional<BookEntries> BookEntries::Parse(std::string_view text, std::string
 }
 
 BookEntries BookEntries::Load(const std::string& path) {
+  const data::LoadingFile loading;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    std::fprintf(stderr, "%s: cannot be read; the book lists every animal in number order\n",
-                 path.c_str());
+    data::ReportDataError(path + ": cannot be read; the book lists every animal in number order");
     return Defaults();
   }
   std::stringstream text;
   text << in.rdbuf();
   std::string error;
   if (std::optional<BookEntries> book = Parse(text.str(), path, error)) return std::move(*book);
-  std::fprintf(stderr, "%s; the book lists every animal in number order\n", error.c_str());
+  data::ReportDataError(error + "; the book lists every animal in number order");
   return Defaults();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/store/store.h"
 #include "game/frame/dvr.h"
 #include "game/frame/on_launch.h"
+#include "game/frame/saved_reader.h"
 #include "game/frame/saved_values.h"
 #include "game/progression/point.h"
 
@@ -46,9 +47,12 @@ int Path::ClampPoint(int value) const {
 
 void Path::ReadSavedValues() {
   const engine::KeyValueStore& store = engine::Store();
-  _Level = test ? testLevel : store.GetInt(saved::kLevel, 0) + 1;
+  _Level = test ? testLevel : saved::ReadLevel(store) + 1;
   ShowBookButton();
-  _LastLevel = test ? testLastLevel : store.GetInt(saved::kLastLevel, saved::kLastLevelAbsent) + 2;
+  _LastLevel = test ? testLastLevel
+                    : saved::ReadInt(store, saved::kLastLevel, saved::kLastLevelAbsent,
+                                     {saved::kLastLevelAbsent, saved::kMaxLevelIndex}) +
+                          2;
   level = _Level - 2;
   lastLevel = _LastLevel - 2;
 }

@@ -12,6 +12,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "game/frame/dvr.h"
 #include "game/frame/on_launch.h"
+#include "game/frame/saved_reader.h"
 #include "game/frame/saved_values.h"
 
 namespace game {
@@ -84,7 +85,7 @@ std::string PokeDexCharacter::LevelUnlockText(int entry) {
 // ---- Lifecycle ----
 
 void PokeDexCharacter::Awake() {
-  levelIndex = engine::Store().GetInt(saved::kLevel, 0);
+  levelIndex = saved::ReadLevel(engine::Store());
   engine::Store().SetInt(saved::UnlockKey(Index(MutatedParts::IRONMAN)), 1);
   engine::Store().SetInt(saved::UnlockKey(Index(MutatedParts::HULK)), 1);
 }
@@ -107,7 +108,7 @@ void PokeDexCharacter::OnEnable() {
   ads.rewardedVideoClosed.Subscribe([this](const std::string& p) { ForgetVideo(p); }, this);
   ads.rewardedVideoFailed.Subscribe([this](const std::string& p) { ForgetVideo(p); }, this);
 
-  levelIndex = engine::Store().GetInt(saved::kLevel, 0);
+  levelIndex = saved::ReadLevel(engine::Store());
   if (OnIntroductionLevel()) {
     SetActive(tapTutorial, false);
     SetActive(upgradeTutorial, true);
@@ -174,7 +175,7 @@ void PokeDexCharacter::Hide() {
 
 bool PokeDexCharacter::OnIntroductionLevel() const {
   const int introduction = static_cast<int>(std::lround(DVR::HERODEX_INTRODUCTION()));
-  return engine::Store().GetInt(saved::kLevel, 0) + 1 == introduction;
+  return saved::ReadLevel(engine::Store()) + 1 == introduction;
 }
 
 // ---- The models ----
@@ -322,7 +323,8 @@ bool PokeDexCharacter::IsUnlocked(int entry) const {
 int PokeDexCharacter::BookLevel(int entry) const {
   const std::optional<MutatedParts> animal = AnimalOf(entry);
   if (!animal) return 0;
-  return engine::Store().GetInt(saved::PokeKey(ToString(*animal)), 0);
+  return saved::ReadInt(engine::Store(), saved::PokeKey(ToString(*animal)), 0,
+                        {0, saved::kMaxBookLevel});
 }
 
 void PokeDexCharacter::Predict(int entry) {
@@ -483,7 +485,7 @@ void PokeDexCharacter::RaiseBookLevel(int entry) {
   const std::optional<MutatedParts> animal = AnimalOf(entry);
   if (!animal) return;
   const std::string key = saved::PokeKey(ToString(*animal));
-  const int bookLevel = engine::Store().GetInt(key, 0);
+  const int bookLevel = saved::ReadInt(engine::Store(), key, 0, {0, saved::kMaxBookLevel});
   // A damaged value above the top is left for the player to keep, never raised further.
   if (bookLevel < kTopLevel) engine::Store().SetInt(key, std::max(bookLevel, 0) + 1);
 }

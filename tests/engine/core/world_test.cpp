@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "recorder.h"
 
@@ -82,33 +83,32 @@ TEST_P(LifecycleTable, CallbacksInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenarios, LifecycleTable,
-    ::testing::Values(
-        LifecycleCase{"disable_component",
-                      [](World&, GameObject*, Recorder* r) { r->SetEnabled(false); },
-                      {"r.OnDisable"}},
-        LifecycleCase{"deactivate_object",
-                      [](World&, GameObject* o, Recorder*) { o->SetActive(false); },
-                      {"r.OnDisable"}},
-        LifecycleCase{"reactivate_object_no_second_awake_or_start",
-                      [](World& w, GameObject* o, Recorder*) {
-                        o->SetActive(false);
-                        o->SetActive(true);
-                        w.Step();
-                      },
-                      {"r.OnDisable", "r.OnEnable"}},
-        LifecycleCase{"destroy_is_deferred_to_end_of_frame",
-                      [](World& w, GameObject* o, Recorder*) {
-                        w.Destroy(o);
-                        Log().push_back("after Destroy call");
-                        w.Step();
-                      },
-                      {"after Destroy call", "r.OnDisable", "r.OnDestroy"}},
-        LifecycleCase{"destroy_component_only",
-                      [](World& w, GameObject*, Recorder* r) {
-                        w.Destroy(r);
-                        w.Step();
-                      },
-                      {"r.OnDisable", "r.OnDestroy"}}),
+    ::testing::Values(LifecycleCase{"disable_component",
+                                    [](World&, GameObject*, Recorder* r) { r->SetEnabled(false); },
+                                    {"r.OnDisable"}},
+                      LifecycleCase{"deactivate_object",
+                                    [](World&, GameObject* o, Recorder*) { o->SetActive(false); },
+                                    {"r.OnDisable"}},
+                      LifecycleCase{"reactivate_object_no_second_awake_or_start",
+                                    [](World& w, GameObject* o, Recorder*) {
+                                      o->SetActive(false);
+                                      o->SetActive(true);
+                                      w.Step();
+                                    },
+                                    {"r.OnDisable", "r.OnEnable"}},
+                      LifecycleCase{"destroy_is_deferred_to_end_of_frame",
+                                    [](World& w, GameObject* o, Recorder*) {
+                                      w.Destroy(o);
+                                      Log().push_back("after Destroy call");
+                                      w.Step();
+                                    },
+                                    {"after Destroy call", "r.OnDisable", "r.OnDestroy"}},
+                      LifecycleCase{"destroy_component_only",
+                                    [](World& w, GameObject*, Recorder* r) {
+                                      w.Destroy(r);
+                                      w.Step();
+                                    },
+                                    {"r.OnDisable", "r.OnDestroy"}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(WorldTest, ObjectActivatedLaterGetsCreationStepThen) {
@@ -145,8 +145,8 @@ TEST_F(WorldTest, StartsRunByExecutionOrderThenCreationOrder) {
   AddRecorder(world.CreateObject("w"), "mid2", 0);
   Log().clear();
   world.Step();
-  EXPECT_EQ(Log(), (std::vector<std::string>{"first.Start", "mid.Start", "mid2.Start",
-                                             "late.Start"}));
+  EXPECT_EQ(Log(),
+            (std::vector<std::string>{"first.Start", "mid.Start", "mid2.Start", "late.Start"}));
 }
 
 TEST_F(WorldTest, DestroyRunsDisableTopDownThenDestroyBottomUp) {
@@ -158,8 +158,8 @@ TEST_F(WorldTest, DestroyRunsDisableTopDownThenDestroyBottomUp) {
   Log().clear();
   world.Destroy(parent);
   world.Step();
-  EXPECT_EQ(Log(), (std::vector<std::string>{"p.OnDisable", "c.OnDisable", "c.OnDestroy",
-                                             "p.OnDestroy"}));
+  EXPECT_EQ(Log(),
+            (std::vector<std::string>{"p.OnDisable", "c.OnDisable", "c.OnDestroy", "p.OnDestroy"}));
 }
 
 TEST_F(WorldTest, RefReadsNullOnlyAfterDestruction) {
@@ -332,6 +332,23 @@ TEST_F(WorldTest, FixedStepsAreRegularAndFollowTimeScale) {
   engine::Time::SetTimeScale(0.0f);
   world.StepFrames(10);
   EXPECT_EQ(r->fixedUpdates - before, 90);
+}
+
+TEST_F(WorldTest, AFrameRunsABoundedNumberOfFixedStepsWhateverTheStepSize) {
+  Recorder* r = AddRecorder(world.CreateObject("o"), "r");
+  world.Step();
+  for (const float step : {1e-3f, 1e-7f, 1e-30f, std::numeric_limits<float>::denorm_min()}) {
+    SCOPED_TRACE(step);
+    engine::Time::SetFixedDeltaTime(step);
+    const int before = r->fixedUpdates;
+    world.StepFrames(3);
+    EXPECT_GT(r->fixedUpdates, before) << "physics still steps";
+    EXPECT_LE(r->fixedUpdates - before, 3 * World::kMaxFixedStepsPerFrame);
+  }
+  engine::Time::SetFixedDeltaTime(1.0f / 60.0f);
+  const int before = r->fixedUpdates;
+  world.StepFrames(6);
+  EXPECT_EQ(r->fixedUpdates - before, 6) << "no backlog is left over from the tiny steps";
 }
 
 TEST_F(WorldTest, TimeAdvancesScaledAndUnscaled) {

@@ -62,4 +62,29 @@ TEST(AnalyticsTest, GameplaySecondsComeFromTheInjectableClockInWholeSeconds) {
   EXPECT_EQ(Analytics::TotalGameplaySecondsAtThisExactMoment(), 103);
 }
 
+TEST(AnalyticsTest, ALongRunKeepsMemoryAndTheLogBounded) {
+  const auto dir = std::filesystem::temp_directory_path() / "serum-analytics-bound-test";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "analytics.jsonl").string();
+  engine::World world;
+  Analytics& a = Analytics::Get();
+  a.SetLogFile(path);
+  const std::string id = "Design:Long:" + std::string(400, 'x');
+  const size_t sent = Analytics::kMaxLogBytes / id.size() + Analytics::kMaxKeptEvents;
+  for (size_t i = 0; i < sent; ++i) a.NewDesignEvent(id, static_cast<float>(i));
+  a.SetLogFile("");
+  EXPECT_LE(a.events().size(), Analytics::kMaxKeptEvents);
+  EXPECT_EQ(a.events().back().value, static_cast<double>(sent - 1)) << "the latest are kept";
+  EXPECT_LE(std::filesystem::file_size(path), Analytics::kMaxLogBytes + 1024);
+  ASSERT_TRUE(std::filesystem::exists(path + ".1")) << "the full log was moved aside";
+  EXPECT_LE(std::filesystem::file_size(path + ".1"), Analytics::kMaxLogBytes + 1024);
+  std::ifstream last(path);
+  std::string line;
+  std::string previous;
+  while (std::getline(last, line)) previous = line;
+  EXPECT_EQ(nlohmann::json::parse(previous)["value"], static_cast<double>(sent - 1));
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/sdk/remote_config.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -96,6 +97,25 @@ TEST_F(RemoteConfigTest, AFileThatDoesNotParseIsReportedAndGivesDefaults) {
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("remote-config"), std::string::npos) << err;
   EXPECT_DOUBLE_EQ(RemoteConfig::GetDouble("F_HERODEX_INTRODUCTION", 4.0), 4.0);
+}
+
+TEST_F(RemoteConfigTest, OnlyARegularFileOfASensibleSizeIsRead) {
+  const std::string big = WriteFile(R"({"F_IS_TIMER": 5, "pad": ")" +
+                                    std::string(RemoteConfig::kMaxFileBytes, 'x') + "\"}");
+  const std::filesystem::path folder = std::filesystem::path(big).parent_path() /
+                                       ("remote-config-folder-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  for (const std::string& path : {big, folder.string(), std::string("/dev/zero")}) {
+    SCOPED_TRACE(path);
+    RemoteConfig::Reset();
+    ::testing::internal::CaptureStderr();
+    RemoteConfig::StartFetch(path, 0.0);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(path), std::string::npos) << err;
+    EXPECT_EQ(RemoteConfig::state(), FetchState::Done);
+    EXPECT_DOUBLE_EQ(RemoteConfig::GetDouble("F_IS_TIMER", 90.0), 90.0);
+  }
+  std::filesystem::remove(folder);
 }
 
 }  // namespace

@@ -207,6 +207,22 @@ INSTANTIATE_TEST_SUITE_P(
                [](const fs::path& p) { RunSql(p, "CREATE TABLE scores (name TEXT, points INT)"); }},
         Damage{"table_of_another_shape",
                [](const fs::path& p) { RunSql(p, "CREATE TABLE kv (k TEXT PRIMARY KEY, v)"); }},
+        Damage{"right_names_without_strictness",
+               [](const fs::path& p) {
+                 RunSql(p,
+                        "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value ANY) "
+                        "WITHOUT ROWID; INSERT INTO kv VALUES ('level', '12')");
+               }},
+        Damage{"right_names_with_other_types",
+               [](const fs::path& p) {
+                 RunSql(p,
+                        "CREATE TABLE kv (key INT PRIMARY KEY NOT NULL, value TEXT) "
+                        "STRICT, WITHOUT ROWID; INSERT INTO kv VALUES (1, 'x')");
+               }},
+        Damage{"right_names_with_a_rowid",
+               [](const fs::path& p) {
+                 RunSql(p, "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT");
+               }},
         Damage{"corrupted_page", FillThenCorruptAPage}),
     [](const auto& param) { return std::string(param.param.name); });
 
@@ -291,6 +307,99 @@ INSTANTIATE_TEST_SUITE_P(Kinds, UnopenableSavePath,
                                                         return f / "save.db";
                                                       }}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// A save the game may read but not write: its progress is there, changes stay in memory and
+// each key whose change is lost is named.
+struct Unwritable {
+  const char* name;
+  std::function<void(const fs::path& save, const fs::path& folder)> lock;
+  std::function<void(const fs::path& save, const fs::path& folder)> unlock;
+};
+
+class UnwritableSave : public ::testing::TestWithParam<Unwritable> {};
+
+TEST_P(UnwritableSave, OpensReadOnlyWithTheProgressAndNamesEachLostKey) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  TempFolder folder;
+  const fs::path path = folder / "save" / "save.db";
+  SqliteStore(path).SetInt("level", 41);
+  GetParam().lock(path, path.parent_path());
+
+  std::optional<SqliteStore> store;
+  const std::string message = OpenQuietly(path, store);
+  EXPECT_NE(message.find("read-only"), std::string::npos) << message;
+  EXPECT_EQ(message.find('\n'), message.size() - 1) << "one line: " << message;
+  EXPECT_TRUE(store->IsReadOnly());
+  EXPECT_FALSE(store->IsPersistent());
+  EXPECT_EQ(store->GetInt("level"), 41);
+
+  ::testing::internal::CaptureStderr();
+  store->SetInt("level", 42);
+  store->SetInt("coin", 7);
+  store->SetInt("level", 43);
+  const std::string lost = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(lost.find("\"level\""), std::string::npos) << lost;
+  EXPECT_NE(lost.find("\"coin\""), std::string::npos) << lost;
+  EXPECT_EQ(store->GetInt("level"), 43) << "the session keeps the value in memory";
+  EXPECT_TRUE(store->LostWrites());
+  store.reset();
+
+  GetParam().unlock(path, path.parent_path());
+  EXPECT_EQ(SqliteStore(path).GetInt("level"), 41) << "the file still holds the progress";
+  EXPECT_FALSE(fs::exists(Damaged(path, 1)));
+}
+
+void SetWritable(const fs::path& target, bool writable) {
+  fs::permissions(target, fs::perms::owner_write,
+                  writable ? fs::perm_options::add : fs::perm_options::remove);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, UnwritableSave,
+    ::testing::Values(Unwritable{
+                          "read_only_file",
+                          [](const fs::path& save, const fs::path&) { SetWritable(save, false); },
+                          [](const fs::path& save, const fs::path&) { SetWritable(save, true); }},
+                      Unwritable{"read_only_file_and_folder",
+                                 [](const fs::path& save, const fs::path& folder) {
+                                   SetWritable(save, false);
+                                   SetWritable(folder, false);
+                                 },
+                                 [](const fs::path& save, const fs::path& folder) {
+                                   SetWritable(folder, true);
+                                   SetWritable(save, true);
+                                 }}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(SqliteStore, ASecondCopyOfTheGameDoesNotOverwriteTheFirstOnesProgress) {
+  TempFolder folder;
+  const fs::path path = folder / "save.db";
+  // The second copy runs in a child process: the lock is per process.
+  SqliteStore first(path);
+  first.SetInt("level", 5);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::testing::internal::CaptureStderr();
+    bool ok = false;
+    {
+      // A second open of the file in a child of its own process: no lock is inherited by it.
+      SqliteStore second(path);
+      const std::string message = ::testing::internal::GetCapturedStderr();
+      ok = second.GetInt("level") == 5 && second.IsReadOnly() &&
+           message.find("another copy of the game") != std::string::npos;
+      ::testing::internal::CaptureStderr();
+      second.SetInt("level", 0);
+      (void)::testing::internal::GetCapturedStderr();
+    }
+    std::_Exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  first.SetInt("coin", 3);
+  EXPECT_EQ(SqliteStore(path).GetInt("level"), 5);
+}
 
 // The child saves keys in a loop and reports each acknowledged write through a pipe; it is
 // killed at a random point, mostly in the middle of a write.

@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         SavedCase{"the tutorial lost before any win", 0, std::nullopt, -1, -1, 0, -1},
         SavedCase{"LastLevel 5", 6, 5, 5, 5, 5, 5},
         SavedCase{"a saved level past the path clamps to the last point", 80, 78, 79, 78, 51, 51},
-        SavedCase{"a negative saved level clamps to the first point", -9, std::nullopt, -10, -1, 0,
+        // Read as level 0, the least a saved level can mean.
+        SavedCase{"a negative saved level clamps to the first point", -9, std::nullopt, -1, -1, 0,
                   -1}),
     [](const ::testing::TestParamInfo<SavedCase>& param) {
       return "Case" + std::to_string(param.index);
