@@ -4,16 +4,22 @@
 
 #include "engine/store/store.h"
 #include "engine/ui/text.h"
+#include "game/frame/saved_reader.h"
 #include "game/frame/saved_values.h"
 
 namespace game {
 
 void TournamentBattle::Awake() {
-  isTournament = test || engine::Store().GetInt(saved::kIsTournament, 0) == 1;
+  const engine::KeyValueStore& save = engine::Store();
+  isTournament = test || saved::ReadInt(save, saved::kIsTournament, 0, {0, 1}) == 1;
   if (!isTournament) return;
   if (engine::GameObject* o = level.Get()) o->SetActive(false);
   if (engine::GameObject* o = tournament.Get()) o->SetActive(true);
-  tourIndex = engine::Store().GetInt(saved::kTourIndex, saved::kTourIndexAbsentFight) + 1;
+  // The bracket keeps the round won last in -1..3 (it starts afresh after the boss round); a
+  // damaged value is held to that range, so the round built from it cannot overflow.
+  tourIndex = saved::ReadInt(save, saved::kTourIndex, saved::kTourIndexAbsentFight,
+                             {saved::kTourIndexAbsentBracket, kBossRound}) +
+              1;
   if (engine::GameObject* o = tournament.Get())
     if (auto* label = o->GetComponent<engine::Text>()) label->text = RoundTitle(tourIndex);
   if (engine::GameObject* o = normalStage.Get()) o->SetActive(false);

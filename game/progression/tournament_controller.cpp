@@ -2,6 +2,7 @@
 
 #include "engine/store/store.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/frame/saved_reader.h"
 #include "game/frame/saved_values.h"
 #include "game/frame/wait_extension.h"
 #include "game/progression/tournament.h"
@@ -32,7 +33,7 @@ void ResetTournament() {
 }  // namespace
 
 bool TournamentController::SavedOn() {
-  return engine::Store().GetInt(saved::kIsTournament, 0) == 1;
+  return saved::ReadInt(engine::Store(), saved::kIsTournament, 0, {0, 1}) == 1;
 }
 
 void TournamentController::Start() {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -93,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{"SecondFight", 1, 0, false, false, true, 1, false},
                       RoundCase{"BossFight", 1, 2, false, false, true, 3, true},
                       RoundCase{"TestWithoutTourIndex", 0, -2, true, false, true, 1, false},
-                      RoundCase{"TestBoss", -1, 0, true, true, true, 1, true}),
+                      RoundCase{"TestBoss", -1, 0, true, true, true, 1, true},
+                      // A damaged round past the boss is held to it: no overflow, no boss again.
+                      RoundCase{"DamagedHugeRound", 1, INT_MAX, false, false, true, 4, false}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // The authored tournament: a row of stats for every round from the first fight to the boss,
