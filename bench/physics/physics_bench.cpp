@@ -132,17 +132,21 @@ void BM_OverlapSphere(benchmark::State& state) {
 BENCHMARK(BM_OverlapSphere)->Unit(benchmark::kNanosecond);
 
 // One fixed step with a pile of dynamic bodies on the ground (after they have settled), with the
-// 24 kinematic body parts standing by. The second argument picks the path, the third the frames let
-// run first: 1 what the game runs, 0 the reference of the same run with sleeping, bare shapes and
-// the listener cache switched off (every body awake in a compound, listeners looked up per
-// contact).
+// 24 kinematic body parts standing by. The second argument picks the path: 1 what the game runs,
+// 0 the reference of the same run with every saving switched off (every body awake,
+// listeners looked up per contact, a whole sync after the step). The third is the frames let run
+// first.
+constexpr glm::vec2 kPiles[16] = {{0, 0},  {-8, 0},    {8, 0},   {0, -8},  {0, 8},  {-8, -8},
+                                  {8, -8}, {-8, 8},    {8, 8},   {-16, 0}, {16, 0}, {0, -16},
+                                  {0, 16}, {-16, -16}, {16, 16}, {-16, 16}};
+
 void BM_StepPile(benchmark::State& state) {
   engine::World world;
   engine::Time::SetCaptureDeltaTime(1.0f / 60.0f);
   engine::Time::SetFixedDeltaTime(1.0f / 60.0f);
   if (state.range(1) == 0) {
     Physics::Get().scene().SetOptions(
-        {.sleeping = false, .bareShapes = false, .cachedListeners = false});
+        {.sleeping = false, .cachedListeners = false, .narrowResync = false});
   }
   BuildParts(world, true);
   GameObject* ground = world.CreateObject("ground");
@@ -150,12 +154,14 @@ void BM_StepPile(benchmark::State& state) {
   ground->AddComponent<engine::BoxCollider>()->size = {40, 1, 40};
   const int count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) {
-    // Piles of 50 side by side, each five wide, two deep and five high.
+    // Piles of 50, each five wide, two deep and five high, eight metres apart: the first in the
+    // middle of the ring of parts, the others around it.
     const int pile = i / 50, k = i % 50;
+    const glm::vec2 at = kPiles[pile % 16];
     GameObject* o = world.CreateObject("crate");
-    o->transform().SetPosition({0.8f * static_cast<float>(k % 5) - 1.6f + 5.0f * (pile % 4),
+    o->transform().SetPosition({0.8f * static_cast<float>(k % 5) - 1.6f + at.x,
                                 0.5f + 1.1f * static_cast<float>(k / 10),
-                                0.8f * static_cast<float>((k / 5) % 2) + 3.0f * (pile / 4)});
+                                0.8f * static_cast<float>((k / 5) % 2) + at.y});
     if (i % 2 == 0) {
       o->AddComponent<engine::BoxCollider>()->size = glm::vec3(0.6f);
     } else {

@@ -149,10 +149,6 @@ struct BodyRec {
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btEmptyShape> empty;
   std::vector<ColliderRec*> children;  // compound order
-  // Bullet holds the only child's shape itself, not the compound: the child sits at the body's
-  // frame, and a bare shape saves the compound's indirection in every contact test. The compound
-  // is still kept for the mass properties and the child's frame.
-  bool bare = false;
   bool compoundDirty = true;
   bool inWorld = false;
   glm::vec3 com{0.0f};  // centre of mass in the object's unscaled frame
@@ -255,8 +251,8 @@ struct Event {
 // to measure, in the same run, the path a scene took before each saving.
 struct SimulationOptions {
   bool sleeping = true;         // dynamic bodies at rest go to sleep and wake when disturbed
-  bool bareShapes = true;       // a body with one collider at its frame skips the compound
   bool cachedListeners = true;  // contact delivery looks up an object's listeners once a step
+  bool narrowResync = true;     // after the step, only what the write-back moved is synced
   bool operator==(const SimulationOptions&) const = default;
 };
 
@@ -349,6 +345,8 @@ class PhysicsScene {
 
   // Step and callbacks (physics_step.cpp).
   void WriteBack();
+  // Sync of what the step's write-back can have moved.
+  void SyncAfterStep();
   [[nodiscard]] static bool Resting(const BodyRec& rec);
   void FindTriggerPairs(std::vector<PairState>& out);
   void FindCollisionPairs(std::vector<PairState>& out);

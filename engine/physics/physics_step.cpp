@@ -2,6 +2,9 @@
 // pairs, and telling listeners.
 
 #include <algorithm>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 
@@ -38,17 +41,30 @@ struct CollectObjects : btBroadphaseAabbCallback {
   std::vector<const btCollisionObject*>& out;
 };
 
-void AddListeners(const GameObject& object, Listeners& out) {
-  for (const auto& c : object.components())
+// Whether components of this class take physics callbacks. Most components on physics objects
+// (transforms, colliders, bodies) do not, and a failed cross-cast walks the whole class graph.
+bool MayListen(const Component& component) {
+  static std::unordered_map<std::type_index, bool> known;
+  const std::type_index type(typeid(component));
+  auto it = known.find(type);
+  if (it == known.end())
+    it = known.emplace(type, dynamic_cast<const PhysicsListener*>(&component) != nullptr).first;
+  return it->second;
+}
+
+void AddListeners(const GameObject& object, bool screen, Listeners& out) {
+  for (const auto& c : object.components()) {
+    if (screen && !MayListen(*c)) continue;
     if (auto* l = dynamic_cast<PhysicsListener*>(c.get())) out.emplace_back(c.get(), l);
+  }
 }
 
 // Listeners of one side: the collider's object, then its body's object when that is another.
-Listeners ListenersOf(const Collider& collider, const Rigidbody* body) {
+Listeners ListenersOf(const Collider& collider, const Rigidbody* body, bool screen) {
   Listeners out;
-  AddListeners(collider.gameObject(), out);
+  AddListeners(collider.gameObject(), screen, out);
   if (body != nullptr && &body->gameObject() != &collider.gameObject())
-    AddListeners(body->gameObject(), out);
+    AddListeners(body->gameObject(), screen, out);
   return out;
 }
 
@@ -99,7 +115,11 @@ void PhysicsScene::FixedStep(float dt) {
     if (b->body) b->preStepVelocity = b->body->getLinearVelocity();
   world_->stepSimulation(dt, 0);
   WriteBack();
-  Sync(false);  // followers of dynamic bodies (triggers, meshes) move with them
+  if (options_.narrowResync) {
+    SyncAfterStep();
+  } else {
+    Sync(false);
+  }
 
   std::vector<PairState> triggers, collisions;
   FindTriggerPairs(triggers);
@@ -152,6 +172,21 @@ void PhysicsScene::WriteBack() {
   for (BodyRec* b : writeOrder_) {
     if (b->inWorld && !Resting(*b)) b->seen = ComposePose(b->rb->gameObject(), nullptr, nullptr);
   }
+}
+
+void PhysicsScene::SyncAfterStep() {
+  // Between the step's sync and here only WriteBack ran: what it can have moved are colliders
+  // that follow a body without being part of its shape (triggers, concave meshes) and bodies
+  // whose objects hang below a dynamic body.
+  for (auto& c : colliders_)
+    if (c->body != nullptr && !c->inCompound) SyncCollider(*c);
+  for (auto& b : bodies_)
+    if (b->underBody) SyncBody(*b, false);
+  for (auto& b : bodies_)
+    if (b->compoundDirty) RebuildCompound(*b);
+  retired_.clear();
+  if (writeOrderDirty_) UpdateWriteOrder();
+  SyncJoints();
 }
 
 PairState PhysicsScene::MakePair(const ColliderRec& a, const ColliderRec& b) const {
@@ -350,7 +385,7 @@ const Listeners& PhysicsScene::CachedListeners(const Collider& collider, const R
   const std::pair<const Collider*, const Rigidbody*> key(&collider, body);
   auto it = listenerCache_.find(key);
   if (it == listenerCache_.end())
-    it = listenerCache_.emplace(key, ListenersOf(collider, body)).first;
+    it = listenerCache_.emplace(key, ListenersOf(collider, body, options_.cachedListeners)).first;
   return it->second;
 }
 

@@ -268,11 +268,8 @@ void PhysicsScene::RebuildCompound(BodyRec& rec) {
     c->child = static_cast<int>(i);
   }
   if (!rec.empty) rec.empty = std::make_unique<btEmptyShape>();
-  rec.bare = options_.bareShapes && rec.children.size() == 1 &&
-             compound->getChildTransform(0) == btTransform::getIdentity();
-  btCollisionShape* shape = compound.get();
-  if (rec.children.empty()) shape = rec.empty.get();
-  if (rec.bare) shape = rec.children.front()->shape.get();
+  btCollisionShape* shape =
+      rec.children.empty() ? static_cast<btCollisionShape*>(rec.empty.get()) : compound.get();
 
   if (!rec.body) {
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, shape, btVector3(1, 1, 1));
@@ -329,7 +326,6 @@ void PhysicsScene::WakeAllBodies() {
 void PhysicsScene::UpdateWriteOrder() {
   writeOrder_.clear();
   for (auto& b : bodies_) {
-    if (!b->body || b->applied.isKinematic) continue;
     int depth = 0;
     b->underBody = false;
     for (const GameObject* o = b->rb->gameObject().parentObject(); o; o = o->parentObject()) {
@@ -338,6 +334,7 @@ void PhysicsScene::UpdateWriteOrder() {
         b->underBody = true;
     }
     b->depth = depth;
+    if (!b->body || b->applied.isKinematic) continue;
     writeOrder_.push_back(b.get());
   }
   std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
