@@ -333,6 +333,7 @@ class PhysicsScene {
   void UpdateWriteOrder();
   // Wakes the dynamic bodies whose boxes meet `object`'s: something they may rest on changes.
   void WakeAround(const btCollisionObject& object);
+  void WakeAroundAsleep(const BodyRec& rec);
   void WakeAllBodies();
   MeshEntry* AcquireMesh(const MeshCollider& collider);
   void ReleaseMesh(MeshEntry* entry);

@@ -168,7 +168,7 @@ void PhysicsScene::SyncBody(BodyRec& rec, bool applyMoves) {
 }
 
 void PhysicsScene::SetBodyPose(BodyRec& rec, const Pose& pose, bool teleport) {
-  if (rec.inWorld) WakeAround(*rec.body);  // what rested on it where it was
+  WakeAroundAsleep(rec);  // what rested on it where it was
   const btTransform frame(ToBt(pose.rotation), ToBt(pose.position + pose.rotation * rec.com));
   rec.body->setWorldTransform(frame);
   if (teleport) rec.body->setInterpolationWorldTransform(frame);
@@ -182,7 +182,7 @@ void PhysicsScene::ApplyFields(BodyRec& rec) {
   const float dt = Time::fixedDeltaTime();
   if (rec.fieldsApplied && f == rec.applied && dt == rec.appliedStep) return;
   CompleteJobs();
-  if (rec.inWorld) WakeAround(*rec.body);  // a body turned kinematic or lighter moves others
+  WakeAroundAsleep(rec);  // a body turned kinematic or lighter moves others
   const int mode = f.isKinematic ? 1 : 0;
   const bool modeChanged = mode != rec.bulletMode;
   const bool wasInWorld = rec.inWorld;
@@ -245,7 +245,7 @@ void PhysicsScene::AddBody(BodyRec& rec) {
 
 void PhysicsScene::RemoveBody(BodyRec& rec) {
   if (!rec.inWorld) return;
-  WakeAround(*rec.body);
+  WakeAroundAsleep(rec);
   world_->removeRigidBody(rec.body.get());
   rec.inWorld = false;
 }
@@ -316,6 +316,13 @@ void PhysicsScene::WakeAround(const btCollisionObject& object) {
   const btVector3 reach(kReach, kReach, kReach);
   const btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
   broadphase_->aabbTest(proxy.m_aabbMin - reach, proxy.m_aabbMax + reach, wake);
+}
+
+void PhysicsScene::WakeAroundAsleep(const BodyRec& rec) {
+  // Nothing asleep touches an awake body: a dynamic one shares its island with whatever its box
+  // meets, and Bullet wakes what an awake kinematic body touches every step. So only a sleeping
+  // body needs the search, which keeps animated bodies, moved every frame, from paying for it.
+  if (rec.inWorld && !rec.body->isActive()) WakeAround(*rec.body);
 }
 
 void PhysicsScene::WakeAllBodies() {
