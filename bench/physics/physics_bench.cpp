@@ -14,6 +14,7 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_scene.h"
 #include "engine/physics/raycast_batch.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
@@ -130,21 +131,37 @@ void BM_OverlapSphere(benchmark::State& state) {
 }
 BENCHMARK(BM_OverlapSphere)->Unit(benchmark::kNanosecond);
 
-// One fixed step with 50 dynamic bodies piled on the ground (after they have settled), with the
-// 24 kinematic body parts standing by.
-void BM_Step50Bodies(benchmark::State& state) {
+// One fixed step with a pile of dynamic bodies on the ground (after they have settled), with the
+// 24 kinematic body parts standing by. The second argument picks the path: 1 what the game runs,
+// 0 the reference of the same run with every saving switched off (every body awake,
+// listeners looked up per contact, a whole sync after the step). The third is the frames let run
+// first.
+constexpr glm::vec2 kPiles[16] = {{0, 0},  {-8, 0},    {8, 0},   {0, -8},  {0, 8},  {-8, -8},
+                                  {8, -8}, {-8, 8},    {8, 8},   {-16, 0}, {16, 0}, {0, -16},
+                                  {0, 16}, {-16, -16}, {16, 16}, {-16, 16}};
+
+void BM_StepPile(benchmark::State& state) {
   engine::World world;
   engine::Time::SetCaptureDeltaTime(1.0f / 60.0f);
   engine::Time::SetFixedDeltaTime(1.0f / 60.0f);
+  if (state.range(1) == 0) {
+    Physics::Get().scene().SetOptions(
+        {.sleeping = false, .cachedListeners = false, .narrowResync = false});
+  }
   BuildParts(world, true);
   GameObject* ground = world.CreateObject("ground");
   ground->transform().SetPosition({0, -0.5f, 0});
   ground->AddComponent<engine::BoxCollider>()->size = {40, 1, 40};
-  for (int i = 0; i < 50; ++i) {
+  const int count = static_cast<int>(state.range(0));
+  for (int i = 0; i < count; ++i) {
+    // Piles of 50, each five wide, two deep and five high, eight metres apart: the first in the
+    // middle of the ring of parts, the others around it.
+    const int pile = i / 50, k = i % 50;
+    const glm::vec2 at = kPiles[pile % 16];
     GameObject* o = world.CreateObject("crate");
-    o->transform().SetPosition({0.8f * static_cast<float>(i % 5) - 1.6f,
-                                0.5f + 1.1f * static_cast<float>(i / 10),
-                                0.8f * static_cast<float>((i / 5) % 2)});
+    o->transform().SetPosition({0.8f * static_cast<float>(k % 5) - 1.6f + at.x,
+                                0.5f + 1.1f * static_cast<float>(k / 10),
+                                0.8f * static_cast<float>((k / 5) % 2) + at.y});
     if (i % 2 == 0) {
       o->AddComponent<engine::BoxCollider>()->size = glm::vec3(0.6f);
     } else {
@@ -152,10 +169,31 @@ void BM_Step50Bodies(benchmark::State& state) {
     }
     o->AddComponent<engine::Rigidbody>();
   }
-  world.StepFrames(static_cast<int>(state.range(0)));
+  // Ten seconds settle the boxes; spheres that rolled off the pile keep rolling (nothing stops a
+  // ball on a flat floor) until, after thirty, they have rolled off the floor's edge.
+  world.StepFrames(static_cast<int>(state.range(2)));
+  int awake = 0;
+  auto& objects = Physics::Get().scene().world().getCollisionObjectArray();
+  for (int i = 0; i < objects.size(); ++i)
+    if (objects[i]->isActive() && !objects[i]->isStaticOrKinematicObject()) ++awake;
+  state.counters["awake"] = awake;
   for (auto _ : state) world.Step();
+  state.counters["us_per_body"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.SetLabel(state.range(1) != 0 ? "game path" : "reference path");
+  Physics::Get().scene().SetOptions({});
 }
-BENCHMARK(BM_Step50Bodies)->Arg(240)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepPile)
+    ->Args({50, 0, 600})
+    ->Args({50, 1, 600})
+    ->Args({50, 0, 1800})
+    ->Args({50, 1, 1800})
+    ->Args({200, 0, 1800})
+    ->Args({200, 1, 1800})
+    ->Args({800, 0, 1800})
+    ->Args({800, 1, 1800})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

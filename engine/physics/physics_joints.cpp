@@ -11,6 +11,11 @@
 namespace engine::detail {
 namespace {
 
+// A joint made or let go changes what holds its bodies up.
+void Wake(btRigidBody& body) {
+  if (!body.isStaticObject()) body.activate(true);
+}
+
 JointSnapshot Snapshot(const Joint& joint) {
   JointSnapshot s;
   s.type = joint.type();
@@ -131,6 +136,8 @@ void PhysicsScene::BuildJoint(JointRec& rec, BodyRec* a, BodyRec* b, const Joint
       break;
   }
   world_->addConstraint(rec.constraint.get(), !s.enableCollision);
+  Wake(bodyA);
+  Wake(bodyB);
   rec.serialA = a->serial;
   rec.generationA = a->generation;
   rec.serialB = b != nullptr ? b->serial : 0;
@@ -140,6 +147,8 @@ void PhysicsScene::BuildJoint(JointRec& rec, BodyRec* a, BodyRec* b, const Joint
 
 void PhysicsScene::DropJoint(JointRec& rec) {
   if (!rec.constraint) return;
+  Wake(rec.constraint->getRigidBodyA());
+  Wake(rec.constraint->getRigidBodyB());
   world_->removeConstraint(rec.constraint.get());
   rec.constraint.reset();
   rec.serialA = rec.serialB = 0;

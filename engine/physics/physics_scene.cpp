@@ -321,7 +321,18 @@ bool PhysicsScene::Filter::needBroadphaseCollision(btBroadphaseProxy* p0,
 void PhysicsScene::SetGravity(const glm::vec3& gravity) {
   CompleteJobs();
   gravity_ = gravity;
+  WakeAllBodies();  // Bullet hands the new gravity only to bodies awake
   world_->setGravity(ToBt(gravity));
+}
+
+void PhysicsScene::SetOptions(const SimulationOptions& options) {
+  if (options == options_) return;
+  CompleteJobs();
+  options_ = options;
+  for (auto& b : bodies_) {
+    b->compoundDirty = true;
+    b->fieldsApplied = false;
+  }
 }
 
 bool PhysicsScene::LayersCollide(int a, int b) const {
@@ -351,6 +362,7 @@ void PhysicsScene::IgnoreLayerCollision(int a, int b, bool ignore) {
       RemoveBody(*body);
       AddBody(*body);
     }
+  WakeAllBodies();  // pairs that now meet, or no longer do
 }
 
 // ---- Jobs --------------------------------------------------------------------------------

@@ -159,6 +159,7 @@ struct BodyRec {
   int layer = 0;
   uint64_t chainKey = 0;
   int depth = 0;
+  bool underBody = false;  // an ancestor object carries a dynamic body
   bool posed = false;
   Pose seen;
   btVector3 preStepVelocity{0, 0, 0};
@@ -214,6 +215,15 @@ struct PairState {
   [[nodiscard]] bool SameKey(const PairState& o) const { return a == o.a && b == o.b; }
 };
 
+// Components that take physics callbacks, on one side of a pair.
+using Listeners = std::vector<std::pair<Ref<Component>, PhysicsListener*>>;
+
+struct PairKeyHash {
+  size_t operator()(const std::pair<const Collider*, const Rigidbody*>& k) const {
+    return std::hash<const void*>()(k.first) ^ (std::hash<const void*>()(k.second) << 1);
+  }
+};
+
 enum class EventKind : uint8_t {
   TriggerEnter,
   TriggerStay,
@@ -235,6 +245,15 @@ struct Event {
   PairState pair;
   size_t contactsBegin = 0, contactsEnd = 0;  // in the scene's contact list of this step
   btVector3 relativeVelocity{0, 0, 0};        // b's body minus a's, before the step
+};
+
+// How the scene drives Bullet. The defaults are what the game runs; the benchmarks switch them off
+// to measure, in the same run, the path a scene took before each saving.
+struct SimulationOptions {
+  bool sleeping = true;         // dynamic bodies at rest go to sleep and wake when disturbed
+  bool cachedListeners = true;  // contact delivery looks up an object's listeners once a step
+  bool narrowResync = true;     // after the step, only what the write-back moved is synced
+  bool operator==(const SimulationOptions&) const = default;
 };
 
 class PhysicsScene {
@@ -288,6 +307,9 @@ class PhysicsScene {
 
   [[nodiscard]] btDiscreteDynamicsWorld& world() { return *world_; }
 
+  [[nodiscard]] const SimulationOptions& options() const { return options_; }
+  void SetOptions(const SimulationOptions& options);
+
  private:
   struct Filter : btOverlapFilterCallback {
     explicit Filter(const PhysicsScene& s) : scene(s) {}
@@ -309,6 +331,10 @@ class PhysicsScene {
   void RemoveBody(BodyRec& rec);
   void SetBodyPose(BodyRec& rec, const Pose& pose, bool teleport);
   void UpdateWriteOrder();
+  // Wakes the dynamic bodies whose boxes meet `object`'s: something they may rest on changes.
+  void WakeAround(const btCollisionObject& object);
+  void WakeAroundAsleep(const BodyRec& rec);
+  void WakeAllBodies();
   MeshEntry* AcquireMesh(const MeshCollider& collider);
   void ReleaseMesh(MeshEntry* entry);
 
@@ -320,12 +346,17 @@ class PhysicsScene {
 
   // Step and callbacks (physics_step.cpp).
   void WriteBack();
+  // Sync of what the step's write-back can have moved.
+  void SyncAfterStep();
+  [[nodiscard]] static bool Resting(const BodyRec& rec);
   void FindTriggerPairs(std::vector<PairState>& out);
   void FindCollisionPairs(std::vector<PairState>& out);
   bool ShapesOverlap(const ColliderRec& a, const ColliderRec& b) const;
   void EndPairsOf(const ColliderRec& rec, std::vector<Event>& exits);
   void Deliver(std::vector<Event>& events);
   void DeliverOne(const Event& event);
+  // The listeners of one side, looked up once until a callback runs.
+  const Listeners& CachedListeners(const Collider& collider, const Rigidbody* body);
   [[nodiscard]] Collision ViewOf(const Event& event, Collider& self, Collider& other,
                                  Rigidbody* otherBody, float sign) const;
   [[nodiscard]] PairState MakePair(const ColliderRec& a, const ColliderRec& b) const;
@@ -368,11 +399,14 @@ class PhysicsScene {
   std::vector<btVector3> pairVelocity_;                  // per collisionPairs_ entry
   bool delivering_ = false;
   std::vector<Event> queuedExits_;
+  std::unordered_map<std::pair<const Collider*, const Rigidbody*>, Listeners, PairKeyHash>
+      listenerCache_;
 
   glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
   bool queriesHitTriggers_ = true;
   uint32_t collides_[32];  // layer collision matrix, bit b of row a
 
+  SimulationOptions options_;
   WorkerPool pool_;
   std::vector<std::weak_ptr<Job>> jobs_;
 };

@@ -2,6 +2,9 @@
 // pairs, and telling listeners.
 
 #include <algorithm>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 
@@ -38,30 +41,45 @@ struct CollectObjects : btBroadphaseAabbCallback {
   std::vector<const btCollisionObject*>& out;
 };
 
-using Listeners = std::vector<std::pair<Ref<Component>, PhysicsListener*>>;
+// Whether components of this class take physics callbacks. Most components on physics objects
+// (transforms, colliders, bodies) do not, and a failed cross-cast walks the whole class graph.
+bool MayListen(const Component& component) {
+  static std::unordered_map<std::type_index, bool> known;
+  const std::type_index type(typeid(component));
+  auto it = known.find(type);
+  if (it == known.end())
+    it = known.emplace(type, dynamic_cast<const PhysicsListener*>(&component) != nullptr).first;
+  return it->second;
+}
 
-void AddListeners(const GameObject& object, Listeners& out) {
-  for (const auto& c : object.components())
+void AddListeners(const GameObject& object, bool screen, Listeners& out) {
+  for (const auto& c : object.components()) {
+    if (screen && !MayListen(*c)) continue;
     if (auto* l = dynamic_cast<PhysicsListener*>(c.get())) out.emplace_back(c.get(), l);
+  }
 }
 
 // Listeners of one side: the collider's object, then its body's object when that is another.
-Listeners ListenersOf(const Collider& collider, const Rigidbody* body) {
+Listeners ListenersOf(const Collider& collider, const Rigidbody* body, bool screen) {
   Listeners out;
-  AddListeners(collider.gameObject(), out);
+  AddListeners(collider.gameObject(), screen, out);
   if (body != nullptr && &body->gameObject() != &collider.gameObject())
-    AddListeners(body->gameObject(), out);
+    AddListeners(body->gameObject(), screen, out);
   return out;
 }
 
+// Returns whether anyone was told.
 template <class Call>
-void Tell(const Listeners& listeners, Call&& call) {
+bool Tell(const Listeners& listeners, Call&& call) {
+  bool told = false;
   for (const auto& [ref, listener] : listeners) {
     Component* c = ref.Get();
     // An object being deactivated or destroyed may still have components not yet disabled.
     if (c == nullptr || !c->isActiveAndEnabled() || !c->gameObject().activeInHierarchy()) continue;
     call(*listener);
+    told = true;
   }
+  return told;
 }
 
 // Pairs in `now` but not in `before` go to `added`, the reverse to `removed`, both to `kept`.
@@ -97,7 +115,11 @@ void PhysicsScene::FixedStep(float dt) {
     if (b->body) b->preStepVelocity = b->body->getLinearVelocity();
   world_->stepSimulation(dt, 0);
   WriteBack();
-  Sync(false);  // followers of dynamic bodies (triggers, meshes) move with them
+  if (options_.narrowResync) {
+    SyncAfterStep();
+  } else {
+    Sync(false);
+  }
 
   std::vector<PairState> triggers, collisions;
   FindTriggerPairs(triggers);
@@ -130,10 +152,16 @@ void PhysicsScene::FixedStep(float dt) {
   Deliver(events);
 }
 
+// A sleeping body has not moved, and nothing moves its object from above: its transform already
+// says where it is.
+bool PhysicsScene::Resting(const BodyRec& rec) {
+  return !rec.body->isActive() && !rec.underBody;
+}
+
 void PhysicsScene::WriteBack() {
   // Parents first, so a child body's world pose is set after its parent has moved.
   for (BodyRec* b : writeOrder_) {
-    if (!b->inWorld) continue;
+    if (!b->inWorld || Resting(*b)) continue;
     const btTransform& frame = b->body->getWorldTransform();
     const glm::quat rotation = ToGlm(frame.getRotation());
     const glm::vec3 position = ToGlm(frame.getOrigin()) - rotation * b->com;
@@ -142,8 +170,23 @@ void PhysicsScene::WriteBack() {
   }
   // What the transforms read now is what the simulation wrote, not a teleport.
   for (BodyRec* b : writeOrder_) {
-    if (b->inWorld) b->seen = ComposePose(b->rb->gameObject(), nullptr, nullptr);
+    if (b->inWorld && !Resting(*b)) b->seen = ComposePose(b->rb->gameObject(), nullptr, nullptr);
   }
+}
+
+void PhysicsScene::SyncAfterStep() {
+  // Between the step's sync and here only WriteBack ran: what it can have moved are colliders
+  // that follow a body without being part of its shape (triggers, concave meshes) and bodies
+  // whose objects hang below a dynamic body.
+  for (auto& c : colliders_)
+    if (c->body != nullptr && !c->inCompound) SyncCollider(*c);
+  for (auto& b : bodies_)
+    if (b->underBody) SyncBody(*b, false);
+  for (auto& b : bodies_)
+    if (b->compoundDirty) RebuildCompound(*b);
+  retired_.clear();
+  if (writeOrderDirty_) UpdateWriteOrder();
+  SyncJoints();
 }
 
 PairState PhysicsScene::MakePair(const ColliderRec& a, const ColliderRec& b) const {
@@ -277,6 +320,7 @@ void PhysicsScene::Deliver(std::vector<Event>& events) {
   const bool outer = !delivering_;
   delivering_ = true;
   for (const Event& e : events) DeliverOne(e);
+  listenerCache_.clear();
   if (outer) {
     // Colliders that left during the callbacks end their pairs after this step's news.
     while (!queuedExits_.empty()) {
@@ -292,8 +336,9 @@ void PhysicsScene::DeliverOne(const Event& e) {
   Collider* a = e.pair.ca.Get();
   Collider* b = e.pair.cb.Get();
   if (a == nullptr || b == nullptr) return;
-  const Listeners la = ListenersOf(*a, e.pair.ba.Get());
-  const Listeners lb = ListenersOf(*b, e.pair.bb.Get());
+  const Listeners& la = CachedListeners(*a, e.pair.ba.Get());
+  const Listeners& lb = CachedListeners(*b, e.pair.bb.Get());
+  if (la.empty() && lb.empty()) return;
   using TriggerCall = void (PhysicsListener::*)(Collider&);
   using CollisionCall = void (PhysicsListener::*)(const Collision&);
   TriggerCall trigger = nullptr;
@@ -318,15 +363,30 @@ void PhysicsScene::DeliverOne(const Event& e) {
       collision = &PhysicsListener::OnCollisionExit;
       break;
   }
+  // Both lists are copied: a callback may add components, which drops the cache they live in.
+  const Listeners tellA = la, tellB = lb;
+  bool told = false;
   if (trigger != nullptr) {
-    Tell(la, [&](PhysicsListener& l) { (l.*trigger)(*b); });
-    Tell(lb, [&](PhysicsListener& l) { (l.*trigger)(*a); });
-    return;
+    told |= Tell(tellA, [&](PhysicsListener& l) { (l.*trigger)(*b); });
+    told |= Tell(tellB, [&](PhysicsListener& l) { (l.*trigger)(*a); });
+  } else {
+    const Collision forA = ViewOf(e, *a, *b, e.pair.bb.Get(), 1.0f);
+    const Collision forB = ViewOf(e, *b, *a, e.pair.ba.Get(), -1.0f);
+    told |= Tell(tellA, [&](PhysicsListener& l) { (l.*collision)(forA); });
+    told |= Tell(tellB, [&](PhysicsListener& l) { (l.*collision)(forB); });
   }
-  const Collision forA = ViewOf(e, *a, *b, e.pair.bb.Get(), 1.0f);
-  const Collision forB = ViewOf(e, *b, *a, e.pair.ba.Get(), -1.0f);
-  Tell(la, [&](PhysicsListener& l) { (l.*collision)(forA); });
-  Tell(lb, [&](PhysicsListener& l) { (l.*collision)(forB); });
+  // A callback may add or remove components, or make and destroy objects: after any call, the
+  // lists are looked up afresh.
+  if (told) listenerCache_.clear();
+}
+
+const Listeners& PhysicsScene::CachedListeners(const Collider& collider, const Rigidbody* body) {
+  if (!options_.cachedListeners) listenerCache_.clear();
+  const std::pair<const Collider*, const Rigidbody*> key(&collider, body);
+  auto it = listenerCache_.find(key);
+  if (it == listenerCache_.end())
+    it = listenerCache_.emplace(key, ListenersOf(collider, body, options_.cachedListeners)).first;
+  return it->second;
 }
 
 Collision PhysicsScene::ViewOf(const Event& e, Collider& self, Collider& other,

@@ -23,6 +23,10 @@ constexpr int kDynamicGroup = 4;
 constexpr int kTriggerGroup = 8;
 
 constexpr float kMinMass = 1e-4f;
+// Below these speeds for Bullet's two seconds, a body (with all it touches) goes to sleep. Low
+// enough that a slide or roll a player can see keeps going; a settled body jitters well below.
+constexpr float kSleepLinear = 0.1f;
+constexpr float kSleepAngular = 0.3f;
 constexpr float kDefaultFriction = 0.6f;
 
 int SanitizeLayer(int layer) {
@@ -164,6 +168,7 @@ void PhysicsScene::SyncBody(BodyRec& rec, bool applyMoves) {
 }
 
 void PhysicsScene::SetBodyPose(BodyRec& rec, const Pose& pose, bool teleport) {
+  WakeAroundAsleep(rec);  // what rested on it where it was
   const btTransform frame(ToBt(pose.rotation), ToBt(pose.position + pose.rotation * rec.com));
   rec.body->setWorldTransform(frame);
   if (teleport) rec.body->setInterpolationWorldTransform(frame);
@@ -177,6 +182,7 @@ void PhysicsScene::ApplyFields(BodyRec& rec) {
   const float dt = Time::fixedDeltaTime();
   if (rec.fieldsApplied && f == rec.applied && dt == rec.appliedStep) return;
   CompleteJobs();
+  WakeAroundAsleep(rec);  // a body turned kinematic or lighter moves others
   const int mode = f.isKinematic ? 1 : 0;
   const bool modeChanged = mode != rec.bulletMode;
   const bool wasInWorld = rec.inWorld;
@@ -211,8 +217,16 @@ void PhysicsScene::ApplyFields(BodyRec& rec) {
       Factor(f.constraints, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ));
   b.setAngularFactor(
       Factor(f.constraints, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
-  // Sleeping bodies would not notice static colliders moving away under them.
-  b.setActivationState(DISABLE_DEACTIVATION);
+  // Bodies at rest may sleep; whatever disturbs one wakes it: its own moves and changes, a body or
+  // collider near it moving, changing or leaving (WakeAround), a joint, gravity, the layer matrix.
+  // An animated body sleeps too once it stands still, or it would keep awake whatever leans on it.
+  if (!options_.sleeping) {
+    b.forceActivationState(DISABLE_DEACTIVATION);
+  } else {
+    if (b.getActivationState() == DISABLE_DEACTIVATION) b.forceActivationState(ACTIVE_TAG);
+    b.setSleepingThresholds(kSleepLinear, kSleepAngular);
+    b.activate(true);
+  }
   rec.applied = f;
   rec.fieldsApplied = true;
   rec.bulletMode = mode;
@@ -231,6 +245,7 @@ void PhysicsScene::AddBody(BodyRec& rec) {
 
 void PhysicsScene::RemoveBody(BodyRec& rec) {
   if (!rec.inWorld) return;
+  WakeAroundAsleep(rec);
   world_->removeRigidBody(rec.body.get());
   rec.inWorld = false;
 }
@@ -285,14 +300,48 @@ void PhysicsScene::RebuildCompound(BodyRec& rec) {
   AddBody(rec);
 }
 
+void PhysicsScene::WakeAround(const btCollisionObject& object) {
+  if (!options_.sleeping || object.getBroadphaseHandle() == nullptr) return;
+  struct Wake : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+      auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      if (o->getInternalType() == btCollisionObject::CO_RIGID_BODY &&
+          !o->isStaticOrKinematicObject())
+        o->activate(true);
+      return true;
+    }
+  } wake;
+  // A little larger than the box: a body asleep on it may rest a contact margin away.
+  constexpr float kReach = 0.05f;
+  const btVector3 reach(kReach, kReach, kReach);
+  const btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+  broadphase_->aabbTest(proxy.m_aabbMin - reach, proxy.m_aabbMax + reach, wake);
+}
+
+void PhysicsScene::WakeAroundAsleep(const BodyRec& rec) {
+  // Nothing asleep touches an awake body: a dynamic one shares its island with whatever its box
+  // meets, and Bullet wakes what an awake kinematic body touches every step. So only a sleeping
+  // body needs the search, which keeps animated bodies, moved every frame, from paying for it.
+  if (rec.inWorld && !rec.body->isActive()) WakeAround(*rec.body);
+}
+
+void PhysicsScene::WakeAllBodies() {
+  for (auto& b : bodies_)
+    if (b->body && !b->applied.isKinematic) b->body->activate(true);
+}
+
 void PhysicsScene::UpdateWriteOrder() {
   writeOrder_.clear();
   for (auto& b : bodies_) {
-    if (!b->body || b->applied.isKinematic) continue;
     int depth = 0;
-    for (const GameObject* o = b->rb->gameObject().parentObject(); o; o = o->parentObject())
+    b->underBody = false;
+    for (const GameObject* o = b->rb->gameObject().parentObject(); o; o = o->parentObject()) {
       ++depth;
+      if (auto it = bodyOf_.find(o); it != bodyOf_.end() && !it->second->applied.isKinematic)
+        b->underBody = true;
+    }
     b->depth = depth;
+    if (!b->body || b->applied.isKinematic) continue;
     writeOrder_.push_back(b.get());
   }
   std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
@@ -325,6 +374,7 @@ void PhysicsScene::SyncCollider(ColliderRec& rec) {
     rec.bounciness = c.bounciness;
     if (rec.inCompound) rec.body->compoundDirty = true;
     if (rec.object) {
+      if (rec.inWorld) WakeAround(*rec.object);
       rec.object->setFriction(c.friction);
       rec.object->setRestitution(c.bounciness);
     }
@@ -424,8 +474,12 @@ void PhysicsScene::PlaceStandalone(ColliderRec& rec, const Pose& pose, const glm
     rec.object->setRestitution(rec.bounciness);
   }
   const glm::vec3 origin = pose.position + pose.rotation * (pose.scale * center);
+  if (rec.inWorld) WakeAround(*rec.object);  // the old place
   rec.object->setWorldTransform(btTransform(ToBt(pose.rotation), ToBt(origin)));
-  if (rec.inWorld) world_->updateSingleAabb(rec.object.get());
+  if (rec.inWorld) {
+    world_->updateSingleAabb(rec.object.get());
+    WakeAround(*rec.object);  // the new one
+  }
 }
 
 void PhysicsScene::AddStandalone(ColliderRec& rec) {
@@ -437,10 +491,12 @@ void PhysicsScene::AddStandalone(ColliderRec& rec) {
   rec.group = rec.isTrigger ? kTriggerGroup : kStaticGroup;
   world_->addCollisionObject(rec.object.get(), rec.group, rec.isTrigger ? 0 : kDynamicGroup);
   rec.inWorld = true;
+  WakeAround(*rec.object);
 }
 
 void PhysicsScene::RemoveStandalone(ColliderRec& rec) {
   if (!rec.inWorld) return;
+  WakeAround(*rec.object);
   world_->removeCollisionObject(rec.object.get());
   rec.inWorld = false;
 }
