@@ -11,7 +11,7 @@ namespace game {
 
 void TournamentBattle::Awake() {
   const engine::KeyValueStore& save = engine::Store();
-  isTournament = test || saved::ReadInt(save, saved::kIsTournament, 0, {0, 1}) == 1;
+  isTournament = test || saved::ReadInt(save, saved::kIsTournament, 0, saved::kAnyInt) == 1;
   if (!isTournament) return;
   if (engine::GameObject* o = level.Get()) o->SetActive(false);
   if (engine::GameObject* o = tournament.Get()) o->SetActive(true);

@@ -33,7 +33,7 @@ void ResetTournament() {
 }  // namespace
 
 bool TournamentController::SavedOn() {
-  return saved::ReadInt(engine::Store(), saved::kIsTournament, 0, {0, 1}) == 1;
+  return saved::ReadInt(engine::Store(), saved::kIsTournament, 0, saved::kAnyInt) == 1;
 }
 
 void TournamentController::Start() {

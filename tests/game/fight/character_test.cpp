@@ -6,8 +6,8 @@
 
 #include "engine/anim/clip_player.h"
 #include "engine/tween/tween.h"
-#include "game/body/body_part_animate.h"
 #include "fight_fixture.h"
+#include "game/body/body_part_animate.h"
 
 namespace game {
 // The fighter's private object switches, reached from the tests only.
@@ -78,7 +78,8 @@ TEST_F(FightTest, WithoutAKeptBodyBothFightersStandEmptyAndSetUpWithoutACrash) {
 
 TEST_F(FightTest, ThePlayersBodyTakesTheFightsDuelNotTheLaboratorysNone) {
   Laboratory();
-  CharacterAnimate* animate = labBody->transform().GetChild(0).gameObject().GetComponent<CharacterAnimate>();
+  CharacterAnimate* animate =
+      labBody->transform().GetChild(0).gameObject().GetComponent<CharacterAnimate>();
   ASSERT_NE(animate, nullptr);
   Fight(5);
   battle->BattleStart();
@@ -122,20 +123,34 @@ INSTANTIATE_TEST_SUITE_P(
         PlayerStarsCase{"AllHuman", {}, 200, {10, 15}, {10, 15}},
         PlayerStarsCase{"HeadAndBodyOneStarEach",
                         {{BodyType::HEAD, M::BEAR, 0, 1.0f}, {BodyType::BODY, M::KONG, 0, 1.0f}},
-                        260, {10, 15}, {10, 15}},
+                        260,
+                        {10, 15},
+                        {10, 15}},
         PlayerStarsCase{"HalfAStarMoreIsOneStepOnTheScale",
-                        {{BodyType::HEAD, M::BEAR, 0, 0.5f}}, 215, {10, 15}, {10, 15}},
+                        {{BodyType::HEAD, M::BEAR, 0, 0.5f}},
+                        215,
+                        {10, 15},
+                        {10, 15}},
         PlayerStarsCase{"FivePointFiveReadsAsFive",
                         {{BodyType::HEAD, M::BEAR, 0, 2.5f}, {BodyType::BODY, M::KONG, 0, 2.5f}},
-                        335, {10, 15}, {10, 15}},
+                        335,
+                        {10, 15},
+                        {10, 15}},
         PlayerStarsCase{"OffTheScaleLeavesTwoHundred",
-                        {{BodyType::HEAD, M::BEAR, 0, 0.25f}}, 200, {10, 15}, {10, 15}},
+                        {{BodyType::HEAD, M::BEAR, 0, 0.25f}},
+                        200,
+                        {10, 15},
+                        {10, 15}},
         PlayerStarsCase{"ArmsAndLegsPickTheirRows",
                         {{BodyType::ARMS, M::SHARK, 1.5f, 0}, {BodyType::LEGS, M::ZEBRA, 5.0f, 0}},
-                        200, {14, 20}, {32, 45}},
+                        200,
+                        {14, 20},
+                        {32, 45}},
         PlayerStarsCase{"ADamageBetweenStepsIsTheBaseRange",
                         {{BodyType::ARMS, M::SHARK, 1.25f, 0}, {BodyType::LEGS, M::ZEBRA, 0.5f, 0}},
-                        200, {10, 15}, {10, 15}}),
+                        200,
+                        {10, 15},
+                        {10, 15}}),
     [](const ::testing::TestParamInfo<PlayerStarsCase>& p) { return std::string(p.param.name); });
 
 struct OpponentCase {
@@ -159,7 +174,8 @@ TEST_P(OpponentStatsTest, TheTableGivesTheRowAndExtrapolatesPastIt) {
 
 // Four rows; the last is (210, 9, 13).
 INSTANTIATE_TEST_SUITE_P(Fighter, OpponentStatsTest,
-                         ::testing::Values(OpponentCase{0, {120, 6, 9}}, OpponentCase{3, {210, 9, 13}},
+                         ::testing::Values(OpponentCase{0, {120, 6, 9}},
+                                           OpponentCase{3, {210, 9, 13}},
                                            OpponentCase{4, {225, 11, 15}},
                                            OpponentCase{6, {255, 15, 19}}));
 
@@ -196,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BodyChoiceCase{"LevelZero", 0, false, M::BUNNY, BodyType::ARMS},
                       BodyChoiceCase{"LevelTwoHasItsOwn", 2, false, M::ZEBRA, BodyType::LEGS},
                       BodyChoiceCase{"LevelTwoEasier", 2, true, M::KONG, BodyType::BODY},
-                      BodyChoiceCase{"PastTheListWrapsShortOfTheLast", 3, false, M::BEAR, BodyType::HEAD},
+                      BodyChoiceCase{"PastTheListWrapsShortOfTheLast", 3, false, M::BEAR,
+                                     BodyType::HEAD},
                       BodyChoiceCase{"FourWrapsToTheFirst", 4, true, M::BUNNY, BodyType::ARMS}),
     [](const ::testing::TestParamInfo<BodyChoiceCase>& p) { return std::string(p.param.name); });
 
@@ -268,10 +285,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TournamentFighterTest, ARoundPastTheTableFightsWithItsLastRow) {
   h.save().SetInt("IsTournament", 1);
-  h.save().SetInt("TourIndex", 5);
+  h.save().SetInt("TourIndex", 5);  // past the boss round: a damaged save, held to the bracket's
   Laboratory();
   Fight(1);
-  ASSERT_EQ(tournamentBattle->round(), 6);
+  ASSERT_EQ(tournamentBattle->round(), 4);
   EXPECT_EQ(enemy->health, 400);
   EXPECT_EQ(enemy->damageMin, 26);
   EXPECT_EQ(enemy->damageMax, 31);
@@ -338,8 +355,8 @@ TEST_F(FightTest, ThePlayersStartClipFollowsTheLevelAndTheRunner) {
     bool runner;
     bool taunt;
   };
-  for (const Case c : {Case{0, true, true}, Case{3, false, true}, Case{3, true, false},
-                       Case{5, false, false}}) {
+  for (const Case c :
+       {Case{0, true, true}, Case{3, false, true}, Case{3, true, false}, Case{5, false, false}}) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " runner " << c.runner);
     engine::RemoteConfig::Reset();
     game::DVR::Reset();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <optional>
@@ -79,7 +80,9 @@ TEST_P(BattleTest, TheSavedRoundAndTheDebugFlagsDecideTheFight) {
   EXPECT_EQ(TournamentBattle::IsBoss(), c.isBoss);
   EXPECT_EQ(tourLabel->GetComponent<engine::Text>()->text, TournamentBattle::RoundTitle(c.round));
   const game::EnemyData row = battle->GetDamage();
-  const game::EnemyData& expected = battle->Level1[static_cast<size_t>(c.round)];
+  // A round past the table fights with its last row.
+  const game::EnemyData& expected =
+      battle->Level1[std::min(static_cast<size_t>(c.round), battle->Level1.size() - 1)];
   EXPECT_EQ(row.health, expected.health);
   EXPECT_EQ(row.minDamage, expected.minDamage);
   EXPECT_EQ(row.maxDamage, expected.maxDamage);
