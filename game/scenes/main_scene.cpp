@@ -13,6 +13,7 @@
 #include "game/lab/player.h"
 #include "game/scenes/lab_syringe_build.h"
 #include "game/scenes/lab_ui_build.h"
+#include "game/scenes/debug_build.h"
 #include "game/scenes/scenes.h"
 #include "game/scenes/ui_build.h"
 
@@ -129,6 +130,7 @@ void BuildMain(engine::Scene&, GameAssets& assets) {
   transition->onComplete.AddListener(controller, &GameController::Fight);
   controller->_cutOut = transition;
   AddLaboratory(assets, transition);
+  AddDebugTools(assets);
 }
 
 }  // namespace game::scenes

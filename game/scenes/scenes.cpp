@@ -13,6 +13,10 @@ GameAssets::GameAssets() {
   core.colorBackgroundTop = "#00FFBE";
   core.colorBackgroundBottom = "#FF00F0";
   core.topColor = 917.8f;
+  // A shark-headed brawler with kong arms; body and legs stay human until a tester picks them.
+  const MutationsTable& parts = mutations.table();
+  testOpponent.head = parts[Index(MutatedParts::SHARK)]._Parts[Index(BodyType::HEAD)];
+  testOpponent.arms = parts[Index(MutatedParts::KONG)]._Parts[Index(BodyType::ARMS)];
 }
 
 engine::GameObject* AddMainCamera() {
