@@ -111,7 +111,7 @@ std::vector<DrawItem> RenderService::CollectDrawList(const Camera& camera) const
   const glm::vec3 eye = camera.transform().position();
   const glm::vec3 forward = camera.transform().forward();
   for (const Renderer* r : world_->FindObjectsByType<Renderer>()) {
-    if (!r->isActiveAndEnabled()) continue;
+    if (!r->isActiveAndEnabled() || r->shadowsOnly) continue;
     const int layer = r->gameObject().layer();
     if (layer < 0 || layer > 31 || (camera.cullingMask & (1u << layer)) == 0) continue;
     const Mesh* mesh = r->drawnMesh();
