@@ -7,6 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_software.h"
 #include "engine/render/renderer.h"
 #include "engine/time/time.h"
 
@@ -95,6 +96,7 @@ void RenderService::StepParticles() {
 // ---- Command lists -----------------------------------------------------------------------
 
 void RenderService::Execute(const CommandList& list) {
+  ExecuteOnCpu(list.commands());
   executed_.insert(executed_.end(), list.commands().begin(), list.commands().end());
 }
 

@@ -366,6 +366,8 @@ void SceneRenderer::RunCommands(RenderService& service, const FrameTarget& scree
           DrawMesh(*mesh, c.submesh, *c.material, c.matrix, identity);
         }
         break;
+      // The window has no paint shaders of its own: a blit shows its source as it is.
+      case RenderCommandType::Blit:
       case RenderCommandType::CopyTexture: {
         auto destination = std::dynamic_pointer_cast<RenderTexture>(c.destination);
         FrameTarget* to = textures_.Target(destination);
