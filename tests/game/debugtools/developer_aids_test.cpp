@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/testing/harness.h"
+#include "engine/ui/image.h"
 #include "game/debugtools/fpsmeter.h"
+#include "game/debugtools/screen_shot_handler.h"
 #include "game/debugtools/tile_remapper.h"
 
 namespace game {
@@ -67,6 +71,44 @@ TEST(TileRemapperTest, TilesTenAcrossAndByDepthAlong) {
   EXPECT_FLOAT_EQ(st.x, 10.0f);
   EXPECT_FLOAT_EQ(st.y, 5.5f);
   EXPECT_FALSE(shared->HasProperty("_MainTex_ST")) << "the floor's own copy, not the asset";
+}
+
+TEST(ScreenShotHandlerTest, CapturesFillTheImagesInOrderAndStopAtTheEndOfTheList) {
+  engine::testing::Harness h;
+  engine::Ref<ScreenShotHandler> handler;
+  engine::Ref<engine::Camera> camera;
+  std::vector<engine::Ref<engine::Image>> images;
+  h.world().AddScene("S", [&](engine::Scene&) {
+    engine::GameObject* eye = h.world().CreateObject("Main Camera");
+    camera = eye->AddComponent<engine::Camera>();
+    handler = eye->AddComponent<ScreenShotHandler>();
+    for (const char* name : {"First", "Second"})
+      images.emplace_back(h.world().CreateObject(name)->AddComponent<engine::Image>());
+    handler->s_renderer = images;
+  });
+  h.Load("S");
+  h.Frame();
+  EXPECT_EQ(ScreenShotHandler::Instance.Get(), handler.Get());
+
+  EXPECT_TRUE(handler->TakeScreenShot(64, 32));
+  ASSERT_NE(camera->targetTexture, nullptr);
+  EXPECT_EQ(camera->targetTexture->depthBits(), 16);
+  ScreenShotHandler::TakeScreenshot_static(48, 24);
+  EXPECT_FALSE(handler->TakeScreenShot(16, 16)) << "both images are spoken for";
+  h.Frame();
+  EXPECT_EQ(handler->index(), 2);
+  EXPECT_EQ(camera->targetTexture, nullptr) << "the camera draws to the screen again";
+  ASSERT_NE(images[0]->sprite, nullptr);
+  ASSERT_NE(images[1]->sprite, nullptr);
+  EXPECT_EQ(images[0]->sprite->size, glm::vec2(64, 32));
+  EXPECT_EQ(images[1]->sprite->size, glm::vec2(48, 24));
+  ASSERT_NE(handler->capture(1), nullptr);
+  EXPECT_EQ(handler->capture(1)->width(), 48);
+
+  EXPECT_FALSE(handler->TakeScreenShot(64, 32));
+  h.Frame();
+  EXPECT_EQ(handler->index(), 2);
+  EXPECT_EQ(camera->targetTexture, nullptr);
 }
 
 }  // namespace
