@@ -114,6 +114,7 @@ void DebugOptions::Register(engine::DebugPanel& panel) {
   panel.AddBool(
       g, "Tools", "ToolsRemoveIcons", [] { return GameController::RemoveIcon(); },
       [this](bool v) { SetToolsRemoveIcons(v); });
+  panel.AddButton(g, "Tools", "OpenWorkshop", [this] { OpenWorkshop(); });
   panel.AddText(
       g, "Tools", "ToolsColorBackgroundRGB", [] { return GameController::ColorRGB(); },
       [this](std::string v) { SetToolsColorBackgroundRGB(v); });
@@ -245,6 +246,11 @@ void DebugOptions::LoadLevel() {
 void DebugOptions::RestartLevel() {
   if (engine::DebugPanel* panel = Panel()) panel->Hide();
   WithController([](GameController& c) { c.Restart(); });
+}
+
+void DebugOptions::OpenWorkshop() {
+  if (engine::DebugPanel* panel = Panel()) panel->Hide();
+  engine::World::Current().LoadScene(workshopScene);
 }
 
 }  // namespace game

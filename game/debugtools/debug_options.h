@@ -21,6 +21,7 @@ namespace game {
 
 struct DebugOptionsFields {
   engine::Ref<engine::GameObject> fpsLabel;  // optional; shown while Test is on
+  std::string workshopScene = "Workshop";    // the developers' scene the panel opens
 };
 
 class DebugOptions : public engine::Behaviour<DebugOptions>, public DebugOptionsFields {
@@ -62,6 +63,8 @@ class DebugOptions : public engine::Behaviour<DebugOptions>, public DebugOptions
   void LoadLevel();
   // Hides the panel and reloads the scene.
   void RestartLevel();
+  // Hides the panel and opens the developers' workshop scene.
+  void OpenWorkshop();
 
   // The option names of one part's opponent choice ("EnemyHeadPart" ...).
   [[nodiscard]] static const char* EnemyPartOption(BodyType part);

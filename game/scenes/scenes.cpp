@@ -1,6 +1,7 @@
 #include "game/scenes/scenes.h"
 
 #include "engine/render/camera.h"
+#include "game/scenes/workshop_build.h"
 
 namespace game::scenes {
 
@@ -31,6 +32,8 @@ void RegisterScenes(engine::World& world, GameAssets& assets) {
   world.AddScene(kMapScene, [&assets](engine::Scene& s) { BuildProgression(s, assets); });
   world.AddScene(kLaboratoryScene, [&assets](engine::Scene& s) { BuildMain(s, assets); });
   world.AddScene(kFightScene, [&assets](engine::Scene& s) { BuildFight(s, assets); });
+  // Developers only: opened from the debug panel.
+  world.AddScene(kWorkshopScene, [&assets](engine::Scene& s) { BuildWorkshop(s, assets); });
 }
 
 }  // namespace game::scenes
