@@ -11,9 +11,19 @@ namespace engine {
 namespace {
 
 // What a texture holds on the CPU: a render texture's image or a plain texture's pixels.
+// A render texture only the GPU drew into has no CPU image: nothing to read here.
 const Texture* Readable(const std::shared_ptr<Texture>& texture) {
-  if (auto* rt = dynamic_cast<RenderTexture*>(texture.get())) return &rt->image();
+  if (auto* rt = dynamic_cast<RenderTexture*>(texture.get()))
+    return rt->cpuDrawn() ? &rt->image() : nullptr;
   return texture.get();
+}
+
+// The target's image, marked as drawn on the CPU and changed for the backend's upload.
+Texture& Drawn(RenderTexture& target) {
+  target.MarkCpuDrawn();
+  Texture& image = target.image();
+  image.Apply();
+  return image;
 }
 
 glm::vec4 Sample(const Texture* texture, float u, float v) {
@@ -56,7 +66,12 @@ glm::vec4 Shade(const PaintBrush& b, const glm::vec3& world, float u, float v) {
   if (reach <= 0.0f) return before;
   // Hardness 1 fades linearly to the rim; harder brushes stay solid further out.
   const float amount = std::pow(reach, 1.0f / std::max(b.hardness, 0.01f)) * b.strength;
-  return glm::mix(before, b.color, std::clamp(amount, 0.0f, 1.0f));
+  // Coverage builds up in alpha; on bare texels the colour is the brush's own, so a soft rim
+  // fades out rather than darkening towards the empty texels' black.
+  const float t = std::clamp(amount, 0.0f, 1.0f);
+  const glm::vec3 rgb =
+      before.w > 0.0f ? glm::mix(glm::vec3(before), glm::vec3(b.color), t) : glm::vec3(b.color);
+  return {rgb, glm::mix(before.w, b.color.w, t)};
 }
 
 // The mesh laid out in texture space: each triangle filled by its UVs, with the world point
@@ -161,27 +176,32 @@ void ExecuteOnCpu(const std::vector<RenderCommand>& commands) {
         target = c.target.get();
         break;
       case RenderCommandType::ClearRenderTarget:
-        if (target != nullptr && c.clearColor) target->image().Fill(c.color);
+        if (target != nullptr && c.clearColor) Drawn(*target).Fill(c.color);
         break;
       case RenderCommandType::DrawMesh:
         if (target != nullptr && c.mesh && c.material && c.material->shader() == "Paint")
-          DrawInUvSpace(c, target->image());
+          DrawInUvSpace(c, Drawn(*target));
         break;
-      case RenderCommandType::CopyTexture:
-        if (auto* to = dynamic_cast<RenderTexture*>(c.destination.get()))
-          Copy(Readable(c.source), to->image());
-        else if (c.destination)
-          Copy(Readable(c.source), *c.destination);
+      case RenderCommandType::CopyTexture: {
+        const Texture* from = Readable(c.source);
+        if (from == nullptr) break;
+        if (auto* to = dynamic_cast<RenderTexture*>(c.destination.get())) {
+          Copy(from, Drawn(*to));
+        } else if (c.destination) {
+          Copy(from, *c.destination);
+          c.destination->Apply();
+        }
         break;
+      }
       case RenderCommandType::Blit: {
         auto* to = dynamic_cast<RenderTexture*>(c.destination.get());
         const Texture* from = Readable(c.source);
         if (to == nullptr || from == nullptr) break;
         if (c.material && c.material->shader() == "ExtendIslands") {
           ExtendIslands(*from, Readable(c.material->GetTexture("_UVIslands")),
-                        c.material->GetFloat("_OffsetUV"), to->image());
+                        c.material->GetFloat("_OffsetUV"), Drawn(*to));
         } else {
-          Copy(from, to->image());
+          Copy(from, Drawn(*to));
         }
         break;
       }

@@ -67,11 +67,16 @@ class RenderTexture : public Texture {
   // Drops the CPU image and marks the target released; it is made again on the next use.
   void Release();
   [[nodiscard]] bool released() const { return released_; }
+  // Whether the engine's CPU execution draws this target (paint): the backend then shows the
+  // CPU image and leaves the target's GPU draws alone.
+  [[nodiscard]] bool cpuDrawn() const { return cpuDrawn_; }
+  void MarkCpuDrawn() { cpuDrawn_ = true; }
 
  private:
   int depthBits_;
   std::unique_ptr<Texture> image_;
   bool released_ = false;
+  bool cpuDrawn_ = false;
 };
 
 }  // namespace engine

@@ -27,7 +27,7 @@ namespace game::scenes {
 namespace {
 
 constexpr int kThumbnails = 3;
-constexpr glm::vec2 kBoardSize{4.0f, 5.0f};
+constexpr glm::vec2 kBoardSize{4.0f, 4.4f};
 
 // The board: one quad whose texture space spans the whole paint texture, so every stroke
 // lands on it.
@@ -53,7 +53,7 @@ void AddBoard() {
   engine::World& w = engine::World::Current();
   w.CreateObject("PaintManager")->AddComponent<PaintManager>();
   engine::GameObject* board = w.CreateObject("PaintBoard");
-  board->transform().SetPosition({0.0f, 0.6f, 0.0f});
+  board->transform().SetPosition({0.0f, 1.0f, 0.0f});
   board->AddComponent<engine::MeshFilter>()->sharedMesh = BoardMesh();
   auto material = std::make_shared<engine::Material>("Standard", "PaintBoard");
   material->SetColor("_Color", {0.98f, 0.96f, 0.9f, 1.0f});
@@ -82,7 +82,7 @@ void AddInterface(ScreenShotHandler& shots) {
   engine::GameObject* canvas = AddCanvas("WorkshopCanvas", 10);
   for (int i = 0; i < kThumbnails; ++i) {
     engine::GameObject* frame = AddElement(*canvas, "Shot" + std::to_string(i + 1), {0.5f, 0.0f},
-                                           {180.0f, 320.0f}, {-200.0f + 200.0f * i, 330.0f});
+                                           {150.0f, 200.0f}, {-200.0f + 200.0f * i, 280.0f});
     shots.s_renderer.emplace_back(AddImage(*frame, {1.0f, 1.0f, 1.0f, 0.9f}));
   }
   engine::GameObject* shoot =

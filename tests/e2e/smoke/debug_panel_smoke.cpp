@@ -1,7 +1,8 @@
 // Debug panel smoke test: launches the game in a real window (under Xvfb in CI) into the first
 // laboratory, opens the debug panel with F1 as a tester does, and checks that the panel draws
 // over the game with every category of options, that a new sky colour set through the panel
-// changes the frame, and that F1 closes the panel again.
+// changes the frame, and that F1 closes the panel again; then the developers' workshop from
+// the panel, where a stroke of the pointer paints its board in the window.
 //
 //   debug_panel_smoke OUT.png     exit status 0 when every check holds
 
@@ -17,6 +18,7 @@
 #include "engine/backend/sdl/frontend.h"
 #include "engine/core/world.h"
 #include "engine/debugpanel/debug_panel.h"
+#include "engine/input/input.h"
 #include "engine/store/store.h"
 #include "engine/time/time.h"
 #include "game/scenes/scenes.h"
@@ -134,5 +136,24 @@ int main(int argc, char** argv) {
   (void)Draw(frontend);
   (void)Draw(frontend);
   Check(!panel.visible(), "F1 does not close the panel");
+
+  // The workshop from the panel: a stroke across its board shows on the board.
+  const engine::DebugOptionInfo* workshop = panel.Find("OpenWorkshop");
+  Check(workshop != nullptr, "no way to the workshop");
+  if (workshop != nullptr) panel.Press(workshop->id);
+  for (int i = 0; i < 10; ++i) (void)Draw(frontend);
+  Check(world.activeScene().name() == "Workshop", "the workshop did not open");
+  const Frame clean = Draw(frontend);
+  const glm::vec2 size(static_cast<float>(options.logicalSize.x),
+                       static_cast<float>(options.logicalSize.y));
+  world.Service<engine::Input>().ScriptDrag(
+      {size * glm::vec2(0.2f, 0.45f), size * glm::vec2(0.8f, 0.45f)}, 20);
+  for (int i = 0; i < 26; ++i) (void)Draw(frontend);
+  const Frame painted = Draw(frontend);
+  const float stroke = ChangedShare(clean, painted, 0.35f, 0.65f);
+  std::printf("  a stroke on the workshop's board changes %.0f %% of its band\n", stroke * 100.0f);
+  Check(stroke > 0.05f, "painting does not show in the window");
+  const std::string workshopShot = out.substr(0, out.rfind('.')) + "-workshop.png";
+  if (!frontend.SaveScreenshot(workshopShot)) Check(false, "no screenshot " + workshopShot);
   return failures == 0 ? 0 : 1;
 }

@@ -149,10 +149,10 @@ TEST_F(PaintTest, WithoutAManagerThePointerPaintsNothing) {
   EXPECT_EQ(Read(surface->getExtend(), Texel(0, 0)), glm::vec4(0.0f));
 }
 
-// Strength 0.5: the blue covers half of what is left with each stamp.
+// Strength 0.5: the paint covers half of what is left with each stamp.
 struct PointerCase {
   bool singleClick;
-  float blue;  // at the pressed point after three frames down
+  float coverage;  // at the pressed point after three frames down
 };
 
 class PointerPaintTest : public PaintTest, public ::testing::WithParamInterface<PointerCase> {};
@@ -161,7 +161,7 @@ TEST_P(PointerPaintTest, ThePointerPaintsOnThePressOnlyOrEveryFrameItIsHeld) {
   Build(true, true, GetParam().singleClick);
   const glm::vec2 finger = ScreenOf({0, 0, 0});
   h.Drag({finger, finger}, 2);  // pressed, held two more frames, released
-  EXPECT_NEAR(Read(surface->getExtend(), Texel(0, 0)).z, GetParam().blue, 0.02f);
+  EXPECT_NEAR(Read(surface->getExtend(), Texel(0, 0)).w, GetParam().coverage, 0.02f);
   EXPECT_EQ(Read(surface->getExtend(), Texel(0.8f, 0.8f)), glm::vec4(0.0f));
 }
 
