@@ -24,6 +24,7 @@ struct Ids {
   PropertyId wobbleZ = Shader::PropertyToID("_WobbleZ");
   PropertyId threshold = Shader::PropertyToID("_Threshold");
   PropertyId mainTex = Shader::PropertyToID("_MainTex");
+  PropertyId maskTex = Shader::PropertyToID("_MaskTexture");
 };
 
 const Ids& PropertyIds() {
@@ -80,6 +81,7 @@ MaterialUniforms ResolveMaterial(const Material& m, ShaderKind kind) {
   MaterialUniforms u;
   u.transparent = m.isTransparent();
   u.mainTexture = TextureOf(m, ids.mainTex);
+  u.maskTexture = TextureOf(m, ids.maskTex);
   switch (kind) {
     case ShaderKind::Standard:
     case ShaderKind::Unlit:

@@ -66,6 +66,7 @@ struct MaterialUniforms {
   float wobbleZ = 0.0f;
   float threshold = 0.0f;
   std::shared_ptr<Texture> mainTexture;
+  std::shared_ptr<Texture> maskTexture;  // "_MaskTexture": paint over the surface
   bool transparent = false;
   bool lit = true;
   bool cullBackFaces = true;

@@ -241,8 +241,11 @@ bool DebugPanel::Set(DebugOptionId id, const DebugValue& value) {
 }
 
 bool DebugPanel::StepOption(DebugOptionId id, int direction) {
-  const Option* option = FindOption(id);
+  Option* option = FindOption(id);
   if (option == nullptr) return false;
+  // A step starts from the value as it is now, not as last shown: the game may have changed
+  // it without a notification (the sky's defaults at a scene's start).
+  Read(*option);
   const DebugOptionInfo& info = option->info;
   const DebugValue& shown = info.shown;
   switch (info.kind) {

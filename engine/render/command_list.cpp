@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/render_service.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -37,6 +38,16 @@ void CommandList::CopyTexture(std::shared_ptr<Texture> source,
   c.type = RenderCommandType::CopyTexture;
   c.source = std::move(source);
   c.destination = std::move(destination);
+}
+
+void CommandList::Blit(std::shared_ptr<Texture> source, std::shared_ptr<RenderTexture> destination,
+                       std::shared_ptr<Material> material) {
+  if (source == nullptr || destination == nullptr || material == nullptr) return;
+  RenderCommand& c = commands_.emplace_back();
+  c.type = RenderCommandType::Blit;
+  c.source = std::move(source);
+  c.destination = std::move(destination);
+  c.material = std::move(material);
 }
 
 void Graphics::ExecuteCommandList(const CommandList& list) {

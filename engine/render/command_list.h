@@ -21,7 +21,8 @@ enum class RenderCommandType : uint8_t {
   SetRenderTarget,
   ClearRenderTarget,
   DrawMesh,
-  CopyTexture
+  CopyTexture,
+  Blit  // the source drawn over the whole destination through a material
 };
 
 // One command; only the fields of its type are meaningful.
@@ -35,8 +36,8 @@ struct RenderCommand {
   glm::mat4 matrix{1.0f};      // local to world
   std::shared_ptr<Material> material;
   int submesh = 0;
-  std::shared_ptr<Texture> source;  // CopyTexture
-  std::shared_ptr<Texture> destination;
+  std::shared_ptr<Texture> source;       // CopyTexture, Blit
+  std::shared_ptr<Texture> destination;  // Blit: always a render texture
 };
 
 class CommandList {
@@ -51,6 +52,10 @@ class CommandList {
                 std::shared_ptr<Material> material, int submesh = 0);
   // Ignored without both textures.
   void CopyTexture(std::shared_ptr<Texture> source, std::shared_ptr<Texture> destination);
+  // Draws `source` over the whole of `destination` through `material`, whose shader reads the
+  // source as "_MainTex". Ignored without the textures or the material.
+  void Blit(std::shared_ptr<Texture> source, std::shared_ptr<RenderTexture> destination,
+            std::shared_ptr<Material> material);
   // Forgets the recorded commands so the list can be recorded again.
   void Clear() { commands_.clear(); }
 

@@ -7,6 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_software.h"
 #include "engine/render/renderer.h"
 #include "engine/time/time.h"
 
@@ -95,6 +96,7 @@ void RenderService::StepParticles() {
 // ---- Command lists -----------------------------------------------------------------------
 
 void RenderService::Execute(const CommandList& list) {
+  ExecuteOnCpu(list.commands());
   executed_.insert(executed_.end(), list.commands().begin(), list.commands().end());
 }
 
@@ -111,7 +113,7 @@ std::vector<DrawItem> RenderService::CollectDrawList(const Camera& camera) const
   const glm::vec3 eye = camera.transform().position();
   const glm::vec3 forward = camera.transform().forward();
   for (const Renderer* r : world_->FindObjectsByType<Renderer>()) {
-    if (!r->isActiveAndEnabled()) continue;
+    if (!r->isActiveAndEnabled() || r->shadowsOnly) continue;
     const int layer = r->gameObject().layer();
     if (layer < 0 || layer > 31 || (camera.cullingMask & (1u << layer)) == 0) continue;
     const Mesh* mesh = r->drawnMesh();

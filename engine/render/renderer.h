@@ -29,6 +29,8 @@ struct RendererFields {
   int sortingOrder = 0;  // among transparent draws of one queue: lower draws first
   bool castShadows = true;
   bool receiveShadows = true;
+  // Casts its shadow but is not drawn itself (an obstacle hidden from the camera).
+  bool shadowsOnly = false;
 };
 
 class Renderer : public Component, public RendererFields {

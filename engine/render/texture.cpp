@@ -45,4 +45,15 @@ void Texture::Fill(const glm::vec4& color) {
   for (size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = rgba[i % 4];
 }
 
+Texture& RenderTexture::image() {
+  released_ = false;
+  if (!image_) image_ = std::make_unique<Texture>(width(), height(), name());
+  return *image_;
+}
+
+void RenderTexture::Release() {
+  image_.reset();
+  released_ = true;
+}
+
 }  // namespace engine

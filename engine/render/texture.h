@@ -3,6 +3,7 @@
 // Both are shared assets (std::shared_ptr), not game objects.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,8 +60,23 @@ class RenderTexture : public Texture {
 
   [[nodiscard]] int depthBits() const { return depthBits_; }
 
+  // The CPU image of the target: what the engine's own command execution (render_software.h)
+  // draws, for headless runs and read-backs in tests. Made transparent black on first use.
+  [[nodiscard]] Texture& image();
+  [[nodiscard]] const Texture* imageIfMade() const { return image_.get(); }
+  // Drops the CPU image and marks the target released; it is made again on the next use.
+  void Release();
+  [[nodiscard]] bool released() const { return released_; }
+  // Whether the engine's CPU execution draws this target (paint): the backend then shows the
+  // CPU image and leaves the target's GPU draws alone.
+  [[nodiscard]] bool cpuDrawn() const { return cpuDrawn_; }
+  void MarkCpuDrawn() { cpuDrawn_ = true; }
+
  private:
   int depthBits_;
+  std::unique_ptr<Texture> image_;
+  bool released_ = false;
+  bool cpuDrawn_ = false;
 };
 
 }  // namespace engine

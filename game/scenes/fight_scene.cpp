@@ -49,6 +49,7 @@
 #include "game/scenes/course_build.h"
 #include "game/scenes/fight_ui_build.h"
 #include "game/scenes/hud_builder.h"
+#include "game/scenes/debug_build.h"
 #include "game/scenes/scenes.h"
 #include "game/scenes/tournament_build.h"
 #include "game/scenes/win_screen_build.h"
@@ -413,6 +414,7 @@ void BuildFightScene(GameAssets& assets, FightDesign design) {
   transition->onComplete.AddListener(controller, &GameController::Refresh);
   controller->_cutOut = transition;
   BindResult(assets, *controller, ui, *transition);
+  AddDebugTools(assets);
 }
 
 void BuildFight(engine::Scene&, GameAssets& assets) {

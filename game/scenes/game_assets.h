@@ -33,6 +33,9 @@ struct GameAssets {
   // The player's body record: the laboratory writes its four part slots, the fight's player
   // fighter reads its stars from it.
   BodyData playerBody;
+  // The test opponent's body record (every fight's opponent while the debug Test flag is on);
+  // the debug options rewrite its slots part by part.
+  BodyData testOpponent;
 };
 
 }  // namespace game::scenes

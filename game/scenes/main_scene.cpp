@@ -17,6 +17,7 @@
 #include "game/lab/input_manager.h"
 #include "game/lab/player.h"
 #include "game/scenes/lab_syringe_build.h"
+#include "game/scenes/debug_build.h"
 #include "game/scenes/lab_ui_build.h"
 #include "game/scenes/scenes.h"
 #include "game/scenes/tournament_build.h"
@@ -176,6 +177,7 @@ void BuildMain(engine::Scene&, GameAssets& assets) {
   controller->_cutOut = transition;
   AddLaboratory(assets, transition);
   BuildTournament(*transition);
+  AddDebugTools(assets);
 }
 
 }  // namespace game::scenes

@@ -21,6 +21,7 @@
 #include "game/scenes/book_build.h"
 #include "game/scenes/hud_builder.h"
 #include "game/scenes/progression_build.h"
+#include "game/scenes/debug_build.h"
 #include "game/scenes/scenes.h"
 #include "game/scenes/ui_build.h"
 
@@ -220,6 +221,7 @@ void BuildProgression(engine::Scene&, GameAssets& assets) {
   book.tapTutorial = ui.tapIntro;
   book.light = sun;
   BindMapUi(ui, *scroller, *token, AddCollectionBook(assets, ui.mapInput, book));
+  AddDebugTools(assets);
 }
 
 }  // namespace game::scenes

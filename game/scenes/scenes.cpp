@@ -1,6 +1,7 @@
 #include "game/scenes/scenes.h"
 
 #include "engine/render/camera.h"
+#include "game/scenes/workshop_build.h"
 
 namespace game::scenes {
 
@@ -13,6 +14,10 @@ GameAssets::GameAssets() {
   core.colorBackgroundTop = "#00FFBE";
   core.colorBackgroundBottom = "#FF00F0";
   core.topColor = 917.8f;
+  // A shark-headed brawler with kong arms; body and legs stay human until a tester picks them.
+  const MutationsTable& parts = mutations.table();
+  testOpponent.head = parts[Index(MutatedParts::SHARK)]._Parts[Index(BodyType::HEAD)];
+  testOpponent.arms = parts[Index(MutatedParts::KONG)]._Parts[Index(BodyType::ARMS)];
 }
 
 engine::GameObject* AddMainCamera() {
@@ -27,6 +32,8 @@ void RegisterScenes(engine::World& world, GameAssets& assets) {
   world.AddScene(kMapScene, [&assets](engine::Scene& s) { BuildProgression(s, assets); });
   world.AddScene(kLaboratoryScene, [&assets](engine::Scene& s) { BuildMain(s, assets); });
   world.AddScene(kFightScene, [&assets](engine::Scene& s) { BuildFight(s, assets); });
+  // Developers only: opened from the debug panel.
+  world.AddScene(kWorkshopScene, [&assets](engine::Scene& s) { BuildWorkshop(s, assets); });
 }
 
 }  // namespace game::scenes

@@ -6,6 +6,7 @@
 //   1 Progression  the map and the collection book
 //   2 Main         the laboratory (also the tournament bracket)
 //   3 Fight        the runner course and the duel
+//   4 Workshop     developers only: painting, captures (opened from the debug panel)
 
 #include "engine/core/scene.h"
 #include "engine/core/world.h"

@@ -156,7 +156,9 @@ GLuint TextureCache::Sample(const std::shared_ptr<Texture>& texture) {
   if (!texture) return 0;
   if (auto rt = std::dynamic_pointer_cast<RenderTexture>(texture)) {
     FrameTarget* target = Target(rt);
-    return target != nullptr ? target->colorTexture() : 0;
+    if (target == nullptr) return 0;
+    UploadCpuImage(*rt, *target);
+    return target->colorTexture();
   }
   Entry& e = Slot(texture);
   if (e.texture != 0 && e.version == texture->version()) return e.texture;
@@ -171,6 +173,18 @@ GLuint TextureCache::Sample(const std::shared_ptr<Texture>& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   e.version = texture->version();
   return e.texture;
+}
+
+void TextureCache::UploadCpuImage(const RenderTexture& texture, FrameTarget& target) {
+  const Texture* image = texture.cpuDrawn() ? texture.imageIfMade() : nullptr;
+  if (image == nullptr) return;
+  Entry& e = entries_[&texture];
+  if (e.version == image->version()) return;
+  glBindTexture(GL_TEXTURE_2D, target.colorTexture());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image->width(), image->height(), GL_RGBA,
+                  GL_UNSIGNED_BYTE, image->pixels().data());
+  e.version = image->version();
 }
 
 FrameTarget* TextureCache::Target(const std::shared_ptr<RenderTexture>& texture) {

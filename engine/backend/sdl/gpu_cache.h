@@ -72,6 +72,8 @@ class TextureCache {
   GLuint Sample(const std::shared_ptr<Texture>& texture);
   // The frame target a render texture is drawn into, made on first use.
   FrameTarget* Target(const std::shared_ptr<RenderTexture>& texture);
+  // A target the engine draws on the CPU (paint) shows its CPU image: uploaded when changed.
+  void UploadCpuImage(const RenderTexture& texture, FrameTarget& target);
   void EndFrame(int maxIdleFrames = 120);
 
  private:

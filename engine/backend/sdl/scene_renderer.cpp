@@ -247,6 +247,13 @@ void SceneRenderer::DrawMesh(const GpuMesh& mesh, int submesh, const Material& m
   SetInt(p.lit, u.lit ? 1 : 0);
   SetInt(p.transparent, u.transparent ? 1 : 0);
   BindTexture(p, u.mainTexture);
+  if (p.hasMask >= 0) {
+    const GLuint mask = u.maskTexture ? textures_.Sample(u.maskTexture) : 0;
+    SetInt(p.hasMask, mask != 0 ? 1 : 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, mask);
+    glActiveTexture(GL_TEXTURE0);
+  }
   if (kind == ShaderKind::Liquid) {
     // The level is a height in the mesh's own box; the surface through it stays level in the
     // world however the container is turned.
@@ -344,9 +351,22 @@ void SceneRenderer::RunCommands(RenderService& service, const FrameTarget& scree
   // Meshes drawn by a command list are placed by their matrix alone, straight into the
   // target's clip space: the list itself decides what the target shows.
   View identity;
+  // Targets the engine draws on the CPU are shown from their CPU image (the texture cache
+  // uploads it); their GPU draws are left out.
+  bool cpuTarget = false;
+  auto cpuDrawn = [](const std::shared_ptr<Texture>& t) {
+    const auto* rt = dynamic_cast<const RenderTexture*>(t.get());
+    return rt != nullptr && rt->cpuDrawn();
+  };
   for (const RenderCommand& c : commands) {
+    const bool skip =
+        c.type == RenderCommandType::ClearRenderTarget || c.type == RenderCommandType::DrawMesh
+            ? cpuTarget
+            : cpuDrawn(c.destination);
+    if (c.type != RenderCommandType::SetRenderTarget && skip) continue;
     switch (c.type) {
       case RenderCommandType::SetRenderTarget:
+        cpuTarget = cpuDrawn(c.target);
         target = c.target ? textures_.Target(c.target) : &screen;
         if (target == nullptr) target = &screen;
         target->Bind();
@@ -366,6 +386,8 @@ void SceneRenderer::RunCommands(RenderService& service, const FrameTarget& scree
           DrawMesh(*mesh, c.submesh, *c.material, c.matrix, identity);
         }
         break;
+      // The window has no paint shaders of its own: a blit shows its source as it is.
+      case RenderCommandType::Blit:
       case RenderCommandType::CopyTexture: {
         auto destination = std::dynamic_pointer_cast<RenderTexture>(c.destination);
         FrameTarget* to = textures_.Target(destination);

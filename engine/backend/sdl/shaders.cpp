@@ -87,11 +87,18 @@ const char* const kStandard = R"(
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
 uniform int uHasTexture;
+uniform sampler2D uMaskTex;
+uniform int uHasMask;
 uniform int uLit;
 out vec4 outColor;
 void main() {
   vec4 base = uColor * vColor;
   if (uHasTexture == 1) base *= texture(uMainTex, vUV);
+  // Paint on the surface covers it by its own coverage.
+  if (uHasMask == 1) {
+    vec4 paint = texture(uMaskTex, vUV);
+    base.rgb = mix(base.rgb, paint.rgb, paint.a);
+  }
   vec3 rgb = uLit == 1 ? base.rgb * Lighting(SurfaceNormal()) : base.rgb;
   outColor = vec4(rgb, base.a);
 }
@@ -266,12 +273,15 @@ void Locate(Program& p) {
   p.threshold = at("uThreshold");
   p.mainTex = at("uMainTex");
   p.hasTexture = at("uHasTexture");
+  p.maskTex = at("uMaskTex");
+  p.hasMask = at("uHasMask");
   p.hasNormals = at("uHasNormals");
   p.lit = at("uLit");
   p.time = at("uTime");
   p.transparent = at("uTransparent");
   glUseProgram(p.id);
   if (p.mainTex >= 0) glUniform1i(p.mainTex, 0);
+  if (p.maskTex >= 0) glUniform1i(p.maskTex, 1);
   glUseProgram(0);
 }
 

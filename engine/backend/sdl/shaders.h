@@ -22,6 +22,7 @@ struct Program {
   GLint levelPoint = -1, bottomY = -1, wobble = -1, fill = -1, threshold = -1;
   GLint mainTex = -1, hasTexture = -1, hasNormals = -1, lit = -1, time = -1;
   GLint transparent = -1;
+  GLint maskTex = -1, hasMask = -1;  // a painted surface's paint ("_MaskTexture")
 };
 
 class ShaderLibrary {

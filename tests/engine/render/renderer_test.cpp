@@ -142,6 +142,8 @@ TEST_F(RendererTest, DrawListPutsOpaqueFirstThenTransparentFarToNear) {
   }
   camera->cullingMask = ~(1u << 5);
   world.CreateObject("disabled")->AddComponent<MeshRenderer>()->SetEnabled(false);
+  // Casts its shadow only (an obstacle hidden from the camera): never drawn itself.
+  MakeDrawn(world.CreateObject("shadowOnly"), liquid)->shadowsOnly = true;
 
   std::vector<std::string> order;
   for (const auto& item : world.Service<engine::RenderService>().CollectDrawList(*camera))
