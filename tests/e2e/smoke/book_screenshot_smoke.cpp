@@ -22,39 +22,14 @@
 #include "engine/ui/rect_transform.h"
 #include "game/progression/poke_dex_character.h"
 #include "game/scenes/book_preview.h"
+#include "smoke_support.h"
 
 namespace {
 
-constexpr float kDelta = 1.0f / 60.0f;
-
-int failures = 0;
-
-void Check(bool ok, const std::string& what) {
-  if (ok) return;
-  ++failures;
-  std::fprintf(stderr, "FAILED: %s\n", what.c_str());
-}
-
-struct Frame {
-  glm::ivec2 size{0};
-  std::vector<uint8_t> rgba;  // rows from the bottom up
-
-  [[nodiscard]] glm::ivec3 At(int x, int y) const {
-    const uint8_t* p = &rgba[(static_cast<size_t>(y) * size.x + x) * 4];
-    return {p[0], p[1], p[2]};
-  }
-};
-
-Frame Draw(engine::backend::Frontend& frontend, float delta) {
-  (void)frontend.PumpEvents();
-  (void)frontend.Frame(delta);
-  Frame f;
-  f.rgba = frontend.ReadFrame(f.size);
-  return f;
-}
+using namespace smoke;
 
 // The element's rectangle on the screen (an overlay canvas puts world positions on pixels).
-glm::vec4 ScreenRect(const engine::GameObject& element) {
+glm::vec4 ElementRect(const engine::GameObject& element) {
   const auto* rect = element.GetComponent<engine::RectTransform>();
   glm::vec2 lo{1e9f}, hi{-1e9f};
   if (rect != nullptr) {
@@ -141,14 +116,14 @@ int main(int argc, char** argv) {
   if (book != nullptr && book->isInstantiated()) {
     // The selected entry's model stands on its card.
     engine::GameObject* card = &book->characters[0]->gameObject();
-    CheckShows(frontend, shown, &book->slot(0)->gameObject(), ScreenRect(*card),
+    CheckShows(frontend, shown, &book->slot(0)->gameObject(), ElementRect(*card),
                "the selected model", 0.08f);
     // The card shows through around the model: the models' picture is clear where no model is.
     engine::GameObject* cardPicture = &card->transform().Find("Card")->gameObject();
-    CheckShows(frontend, shown, cardPicture, ScreenRect(*card), "the selected card", 0.3f);
+    CheckShows(frontend, shown, cardPicture, ElementRect(*card), "the selected card", 0.3f);
     // The three star rows stand together on the panel's front.
     engine::GameObject* rows = &book->health[0]->transform().parent()->parent()->gameObject();
-    CheckShows(frontend, shown, rows, ScreenRect(*rows), "the star rows", 0.05f);
+    CheckShows(frontend, shown, rows, ElementRect(*rows), "the star rows", 0.05f);
   }
   // An upgrade: the sparks fly over the panel and the rows grow.
   if (book != nullptr) {

@@ -21,39 +21,14 @@
 #include "engine/ui/rect_transform.h"
 #include "game/progression/tournament.h"
 #include "game/scenes/scenes.h"
+#include "smoke_support.h"
 
 namespace {
 
-constexpr float kDelta = 1.0f / 60.0f;
-
-int failures = 0;
-
-void Check(bool ok, const std::string& what) {
-  if (ok) return;
-  ++failures;
-  std::fprintf(stderr, "FAILED: %s\n", what.c_str());
-}
-
-struct Frame {
-  glm::ivec2 size{0};
-  std::vector<uint8_t> rgba;  // rows from the bottom up
-
-  [[nodiscard]] glm::ivec3 At(int x, int y) const {
-    const uint8_t* p = &rgba[(static_cast<size_t>(y) * size.x + x) * 4];
-    return {p[0], p[1], p[2]};
-  }
-};
-
-Frame Draw(engine::backend::Frontend& frontend, float delta) {
-  (void)frontend.PumpEvents();
-  (void)frontend.Frame(delta);
-  Frame f;
-  f.rgba = frontend.ReadFrame(f.size);
-  return f;
-}
+using namespace smoke;
 
 // The element's rectangle on the screen (an overlay canvas puts world positions on pixels).
-glm::vec4 ScreenRect(const engine::GameObject& element) {
+glm::vec4 ElementRect(const engine::GameObject& element) {
   const auto* rect = element.GetComponent<engine::RectTransform>();
   glm::vec2 lo{1e9f}, hi{-1e9f};
   if (rect != nullptr) {
@@ -83,7 +58,7 @@ float ChangedShare(const Frame& a, const Frame& b, glm::vec4 r) {
 // changes.
 float HidingChanges(engine::backend::Frontend& frontend, const Frame& shown,
                     engine::GameObject& target, const char* what) {
-  const glm::vec4 r = ScreenRect(target);
+  const glm::vec4 r = ElementRect(target);
   target.SetActive(false);
   const Frame hidden = Draw(frontend, 0.0f);
   target.SetActive(true);
