@@ -172,13 +172,15 @@ void AddEntrants(engine::GameObject& board, Tournament& bracket) {
 }
 
 // Zooms that frame each round's fight on this board: scale s around focus f puts f at the
-// screen's centre with the board's anchored position at -s f.
+// screen's centre with the board's anchored position at -s f. Each frame holds the column the
+// round's winners glide in from as well as the slots they glide to, below the title.
 std::vector<BoardZoom> BoardZooms() {
   const auto at = [](float s, glm::vec2 f) { return BoardZoom{s, -s * f}; };
   return {at(3.2f, {(kColumnX[0] + kColumnX[1]) * 0.5f, (FirstRowY(0) + FirstRowY(1)) * 0.5f}),
-          at(2.2f, {(kColumnX[1] + kColumnX[2]) * 0.5f, PairY(0) - 40.0f}),
-          at(1.25f, {(kColumnX[2] + kColumnX[3]) * 0.5f - 40.0f, 0.0f}),
-          at(2.0f, {kColumnX[3], 0.0f}), at(1.0f, {0.0f, 0.0f})};
+          at(2.0f, {(kColumnX[0] + kColumnX[1]) * 0.5f + 30.0f, PairY(1) + 120.0f}),
+          at(1.2f, {(kColumnX[1] + kColumnX[2]) * 0.5f + 40.0f, 40.0f}),
+          at(1.8f, {(kColumnX[2] + kColumnX[3]) * 0.5f + 5.0f, HalfY(0) * 0.5f - 20.0f}),
+          at(1.0f, {0.0f, 0.0f})};
 }
 
 Tournament* BuildBracket(CutOut& transition) {

@@ -100,7 +100,8 @@ int main(int argc, char** argv) {
   }
   Check(world.activeScene().name() == game::scenes::kLaboratoryScene,
         "the launch did not reach the laboratory");
-  // 1.4 s in: the winners glide, and the board zooms to the second round.
+  // 1.4 s in: the winners glide, and the board zooms to the second round with the player in
+  // view.
   for (int i = 0; i < 84; ++i) (void)Draw(frontend, kDelta);
   const Frame shown = Draw(frontend, kDelta);
   if (!frontend.SaveScreenshot(out)) Check(false, "the screenshot was not written to " + out);
@@ -118,14 +119,16 @@ int main(int argc, char** argv) {
   Check(bracket != nullptr && bracket->gameObject().activeSelf(), "the bracket is not shown");
   if (bracket != nullptr && bracket->gameObject().activeSelf()) {
     Check(bracket->tournament->transform().localScale().x > 1.05f, "the board is not zooming");
-    Check(HidingChanges(frontend, shown, bracket->gameObject(), "the bracket") >= 0.5f,
-          "the bracket does not cover the laboratory");
-    Check(HidingChanges(frontend, shown, bracket->tournament->gameObject(), "the board") >= 0.3f,
-          "the board does not show");
+    // The avatar first: hiding the whole bracket and showing it again starts its showing
+    // afresh, which puts every entrant back on its slot.
     game::Contributor* player = bracket->attendance.front().Get();
     Check(player != nullptr &&
-              HidingChanges(frontend, shown, player->gameObject(), "the player's avatar") >= 0.2f,
+              HidingChanges(frontend, shown, player->gameObject(), "the player's avatar") >= 0.5f,
           "the player's avatar does not show");
+    Check(HidingChanges(frontend, shown, bracket->tournament->gameObject(), "the board") >= 0.3f,
+          "the board does not show");
+    Check(HidingChanges(frontend, shown, bracket->gameObject(), "the bracket") >= 0.5f,
+          "the bracket does not cover the laboratory");
   }
 
   if (failures == 0) std::printf("tournament screenshot smoke test passed: %s\n", out.c_str());

@@ -4,6 +4,9 @@
 
 #include <map>
 #include <string>
+#include <vector>
+
+#include "engine/core/screen.h"
 
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
@@ -208,6 +211,59 @@ TEST_F(BracketTest, EntrantsStillMovingDelayTheHandOverWithoutFreezingTheLaborat
   EXPECT_EQ(game::InputManager::Type(), InputType::SLIDE);
   EXPECT_EQ(Saved("Cntr0"), 1) << "the player moved once";
   EXPECT_TRUE(OneEntrantPerSlot());
+}
+
+// The part of the screen the board shows below the bracket's title.
+bool ShownBelowTheTitle(const engine::GameObject& element) {
+  constexpr float kTitleBand = 220.0f;
+  const auto corners = element.GetComponent<engine::RectTransform>()->GetWorldCorners();
+  for (const glm::vec3& c : corners)
+    if (c.x < 0.0f || c.y < 0.0f || c.x > static_cast<float>(engine::Screen::width()) ||
+        c.y > static_cast<float>(engine::Screen::height()) - kTitleBand)
+      return false;
+  return true;
+}
+
+// While the board zooms to the coming round, the player and the coming opponent stay in view
+// as they glide from the column they leave to the slot they reach, and the coming fight's
+// slots are in view when the emblem shows.
+TEST_F(BracketTest, TheZoomKeepsTheGlideAndTheComingFightInView) {
+  struct Case {
+    int won;
+    std::map<int, int> columns;
+    Save draws;
+    const char* opponentKey;  // the saved draw naming the coming opponent, if any
+    std::vector<std::string> comingSlots;
+  };
+  const Case cases[] = {
+      {0, {}, {}, "B_Winner", {"Round2Slot0", "Round2Slot1"}},
+      {1, {{0, 1}, {3, 1}, {4, 1}, {6, 1}}, {{"B_Winner", 3}, {"C_Winner", 4}, {"D_Winner", 6}},
+       "SemiOpp", {"Round3Slot0", "Round3Slot1"}},
+      {2, {{0, 2}, {2, 1}, {5, 2}, {6, 1}}, {}, nullptr, {"LastSlot"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.won);
+    Save save = AfterRounds(c.won, c.columns);
+    save.insert(c.draws.begin(), c.draws.end());
+    Open(save);
+    h().Frame();
+    std::vector<int> watched{0};
+    if (c.opponentKey != nullptr) watched.push_back(Saved(c.opponentKey));
+    ASSERT_TRUE(h().FramesUntil([&] { return Entrant(0).IsMoving(); }, 120));
+    int frames = 0;
+    while (!bracket().fight->gameObject().activeSelf() && frames++ < 240) {
+      for (const int i : watched)
+        ASSERT_TRUE(ShownBelowTheTitle(Entrant(i).gameObject()))
+            << "entrant " << i << " glides out of view " << frames << " frames in";
+      h().Frame();
+    }
+    ASSERT_TRUE(bracket().fight->gameObject().activeSelf());
+    for (const std::string& slot : c.comingSlots) {
+      const engine::Transform* found = bracket().tournament->transform().Find(slot);
+      ASSERT_NE(found, nullptr) << slot;
+      EXPECT_TRUE(ShownBelowTheTitle(found->gameObject())) << slot << " is out of view";
+    }
+  }
 }
 
 // A new zoom takes over from one still running: the board ends where the last one asked.
