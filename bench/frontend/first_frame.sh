@@ -52,6 +52,6 @@ for ((g = 0; g < ${#games[@]}; ++g)); do
   wall=$(column 1 "$work/game$g.txt")
   rss=$(column 2 "$work/game$g.txt")
   printf '  %-40s %7.1f ms %7.1f MiB   time %.2fx bare, memory bare + %.1f MiB\n' \
-    "${games[g]: -40}" "$(echo "$wall * 1000" | bc -l)" "$(echo "$rss / 1024" | bc -l)" \
+    "$(basename "$(dirname "$(dirname "${games[g]}")")")/$(basename "${games[g]}")" "$(echo "$wall * 1000" | bc -l)" "$(echo "$rss / 1024" | bc -l)" \
     "$(echo "$wall / $bare_wall" | bc -l)" "$(echo "($rss - $bare_rss) / 1024" | bc -l)"
 done

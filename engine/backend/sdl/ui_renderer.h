@@ -68,7 +68,7 @@ class UiRenderer {
   glm::mat4 screenViewProj_{1.0f};
   glm::mat4 worldViewProj_{1.0f};
   float pixelsPerScreenUnit_ = 1.0f;  // target pixels per logical screen pixel
-  glm::vec2 targetPixels_{1.0f};       // the target's width and height
+  glm::vec2 targetPixels_{1.0f};      // the target's width and height
   size_t drawCalls_ = 0;
 };
 
