@@ -12,6 +12,8 @@ namespace engine::backend {
 namespace {
 
 constexpr int kAtlasSize = 2048;
+// The texture starts this many rows tall and doubles when the glyphs outgrow it.
+constexpr int kFirstTextureRows = 256;
 constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 uint64_t Key(char32_t code, int size, bool bold) {
@@ -65,7 +67,8 @@ bool GlyphAtlas::Open() {
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   // Left undefined: glyphs are only ever sampled from rows that Upload sent.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+  textureRows_ = kFirstTextureRows;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, textureRows_, 0, GL_RED, GL_UNSIGNED_BYTE,
                nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -158,10 +161,22 @@ void GlyphAtlas::MarkDirty(int from, int to) {
   dirtyMaxY_ = std::max(dirtyMaxY_, std::min(kAtlasSize, to + 1));
 }
 
+float GlyphAtlas::rowScale() const {
+  return static_cast<float>(kAtlasSize) / static_cast<float>(textureRows_);
+}
+
 void GlyphAtlas::Upload() {
   if (dirtyMaxY_ <= dirtyMinY_ || texture_ == 0) return;
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (dirtyMaxY_ > textureRows_) {
+    // A taller texture, sent whole up to the rows in use. Draws made before keep sampling the
+    // old one (and their own row scale).
+    while (textureRows_ < dirtyMaxY_) textureRows_ = std::min(kAtlasSize, textureRows_ * 2);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, textureRows_, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 nullptr);
+    dirtyMinY_ = 0;
+  }
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyMinY_, kAtlasSize, dirtyMaxY_ - dirtyMinY_, GL_RED,
                   GL_UNSIGNED_BYTE, pixels_.get() + static_cast<size_t>(dirtyMinY_) * kAtlasSize);
   dirtyMinY_ = kAtlasSize;

@@ -35,6 +35,9 @@ class GlyphAtlas {
   const AtlasGlyph& Get(char32_t code, int pixelSize, bool bold);
   // Sends newly rasterised glyphs to the texture; call before drawing with it.
   void Upload();
+  // Glyph coordinates run over the whole atlas, but the texture holds only the rows in use so
+  // far (it grows in Upload): a glyph's v times this is its place in the texture as uploaded.
+  [[nodiscard]] float rowScale() const;
   // Forgets every glyph when the atlas filled up during the last frame (call between frames).
   void BeginFrame();
   [[nodiscard]] GLuint texture() const { return texture_; }
@@ -57,6 +60,7 @@ class GlyphAtlas {
   GLuint texture_ = 0;
   int penX_ = 1, penY_ = 1, rowHeight_ = 0;
   int dirtyMinY_ = 0, dirtyMaxY_ = 0;  // rows changed since the last upload
+  int textureRows_ = 0;                // rows of the texture
   bool full_ = false;
 };
 

@@ -60,7 +60,7 @@ class UiRenderer {
 
   GlyphAtlas atlas_;
   GLuint program_ = 0;
-  GLint viewProjAt_ = -1, modeAt_ = -1;
+  GLint viewProjAt_ = -1, modeAt_ = -1, glyphRowScaleAt_ = -1;
   GLuint vao_ = 0, vbo_ = 0;
   std::vector<float> vertices_;
   Batch batch_;
