@@ -88,6 +88,7 @@ struct Frontend::Impl {
   bool hooked = false;
   double renderSeconds = 0.0;
   bool closed = false;
+  bool soundWanted = false;            // the audio device is to be opened after the next frame
   int samples = 0;                     // multisampling of the frame target
   bool windowHasDepthStencil = false;  // the window's own framebuffer can take the picture
   bool captureWindow = false;
@@ -178,7 +179,8 @@ bool Frontend::Impl::Open(const WindowOptions& opts) {
   if (!gl->panelView.Open(window, context))
     std::fprintf(stderr, "window: the debug panel could not start; it stays hidden\n");
   // No device: the game plays silently. Screenshots need no sound.
-  if (options.sound && options.screenshotPath.empty()) sound.OpenInBackground();
+  // It opens once the first frame is shown (see Frame).
+  soundWanted = options.sound && options.screenshotPath.empty();
   Screen::SetSize(options.logicalSize.x, options.logicalSize.y);
   gesture.SetScreenHeight(static_cast<float>(options.logicalSize.y));
   renderHook = world.AddStageHook(FrameStage::Render, [this] { Render(); });
@@ -314,6 +316,13 @@ FrameTiming Frontend::Impl::Frame(float delta) {
   const double stepped = Seconds();
   Present();
   const double shown = Seconds();
+  // The first frame shows before the audio device is asked for: opening it takes a while
+  // (sound servers, drivers tried in turn) and runs on a worker thread; the first frame with
+  // a sound to play waits for it.
+  if (soundWanted) {
+    soundWanted = false;
+    sound.OpenInBackground();
+  }
   timing.render = renderSeconds;
   timing.update = std::max(0.0, stepped - start - renderSeconds);
   timing.present = shown - stepped;

@@ -5,7 +5,7 @@
 // source of its clip is playing any more. Without an audio device the game plays silently.
 //
 // Opening the device can take a tenth of a second or more (the sound server, the drivers
-// tried in turn), so the window opens it on a worker thread while the first frames draw; the
+// tried in turn), so the window opens it on a worker thread once its first frame is shown; the
 // first frame with something to play waits for it, so no play is lost.
 
 #include <future>
