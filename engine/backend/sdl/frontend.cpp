@@ -149,6 +149,13 @@ bool Frontend::Impl::Open(const WindowOptions& opts) {
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             size.x, size.y, flags);
+  if (window == nullptr && shown) {
+    // No window with depth and stencil here: it draws through the frame target instead.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              size.x, size.y, flags);
+  }
   if (window == nullptr) {
     std::fprintf(stderr, "window: cannot open a window: %s\n", SDL_GetError());
     return false;
