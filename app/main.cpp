@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 
@@ -25,20 +27,42 @@
 
 namespace {
 
-// The window module sits beside the program; loaded only here, so a headless run starts
-// without the window's libraries. It stays loaded to the end of the process.
-int RunInWindow(engine::World& world, const engine::backend::WindowOptions& options) {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  const std::filesystem::path module = self.parent_path() / "libserum_window.so";
-  void* handle = error ? nullptr : dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-  void* entry = handle != nullptr ? dlsym(handle, kSerumRunWindowedSymbol) : nullptr;
-  if (entry == nullptr) {
-    std::fprintf(stderr, "cannot open a window: the window module %s did not load (%s)\n",
-                 module.c_str(), error ? error.message().c_str() : dlerror());
+// The window module's entry, or why it is missing.
+struct WindowModule {
+  void* entry = nullptr;
+  std::string problem;
+};
+
+// The window module sits beside the program; loaded only for a window, so a headless run
+// starts without the window's libraries. It stays loaded to the end of the process. Loading it
+// and the eighty-odd libraries behind it takes a while, so it loads on a worker thread while
+// the game builds its assets and boot scene.
+std::future<WindowModule> LoadWindowModule() {
+  return std::async(std::launch::async, [] {
+    WindowModule m;
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path module = self.parent_path() / "libserum_window.so";
+    void* handle = error ? nullptr : dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    m.entry = handle != nullptr ? dlsym(handle, kSerumRunWindowedSymbol) : nullptr;
+    if (m.entry == nullptr) {
+      // dlerror() answers for this thread's last call, so it is read here.
+      const char* why = error ? nullptr : dlerror();
+      m.problem = "the window module " + module.string() + " did not load (" +
+                  (error ? error.message() : std::string(why != nullptr ? why : "")) + ")";
+    }
+    return m;
+  });
+}
+
+int RunInWindow(std::future<WindowModule> loading, engine::World& world,
+                const engine::backend::WindowOptions& options) {
+  const WindowModule module = loading.get();
+  if (module.entry == nullptr) {
+    std::fprintf(stderr, "cannot open a window: %s\n", module.problem.c_str());
     return 1;
   }
-  return reinterpret_cast<decltype(&serum_run_windowed)>(entry)(world, options);
+  return reinterpret_cast<decltype(&serum_run_windowed)>(module.entry)(world, options);
 }
 
 // The most frames a headless run may be asked for: about 19 hours of play at 60 frames a second.
@@ -97,6 +121,9 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  std::future<WindowModule> windowModule;
+  if (!headless) windowModule = LoadWindowModule();
+
   // The save, and beside it the analytics log and the optional remote values.
   const std::filesystem::path savePath =
       save.empty() ? engine::DefaultSavePath() : std::filesystem::path(save);
@@ -122,7 +149,7 @@ int main(int argc, char** argv) {
     engine::backend::WindowOptions window;
     window.frames = frames;
     window.screenshotPath = screenshot;
-    const int status = RunInWindow(world, window);
+    const int status = RunInWindow(std::move(windowModule), world, window);
     return KeptProgress() ? status : (status != 0 ? status : 3);
   }
   if (frames == 0) frames = 600;

@@ -15,18 +15,9 @@ runs="${2:-7}"
 work="$(mktemp -d /var/tmp/serum-launch.XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 
-# One timed run; prints "seconds kibibytes". The wall time is taken here, at nanoseconds:
-# time -v gives it in hundredths only; its peak memory is what it is for.
-timed() {
-  local start end
-  start=$(date +%s%N)
-  /usr/bin/time -v "$@" >/dev/null 2>"$work/time.txt"
-  end=$(date +%s%N)
-  awk -v ns=$((end - start)) -F': ' '/Maximum resident set size/ { rss = $2 }
-              END { print ns / 1e9, rss }' "$work/time.txt"
-}
-
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# shellcheck source=whole_run.sh
+source "$here/bench/launch/whole_run.sh"
+whole_run_report="$work/time.txt"
 
 : >"$work/new.txt"
 : >"$work/existing.txt"

@@ -1,6 +1,8 @@
 #include "game/fight/spawn_manager.h"
 
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/time/time.h"
 #include "game/frame/a.h"
 #include "game/frame/game_controller.h"
@@ -79,6 +81,20 @@ void SpawnManager::Start() {
     copy->SetActive(true);
     instantiated_.push_back(copy);
     working.erase(working.begin() + pick);
+  }
+  if (sensorsOff_) SwitchOffSensors();
+}
+
+void SpawnManager::SwitchOffSensors() {
+  sensorsOff_ = true;
+  for (const engine::Ref<engine::Spline>& ref : paths) {
+    const engine::Spline* track = ref.Get();
+    if (track == nullptr) continue;
+    const engine::GameObject& object = track->gameObject();
+    for (engine::Collider* c : object.GetComponentsInChildren<engine::Collider>(true))
+      c->SetEnabled(false);
+    for (engine::Rigidbody* b : object.GetComponentsInChildren<engine::Rigidbody>(true))
+      b->SetEnabled(false);
   }
 }
 

@@ -39,6 +39,12 @@ class SpawnManager : public Singleton<SpawnManager>, public SpawnManagerFields {
   void OnEnable() override;
   // Fills the course.
   void Start() override;
+  // Nothing on the course can be met any more (the run is over, or the level has none): the
+  // tracks' sensors and the kinematic bodies under them leave the physics world, so the duel's
+  // steps and casts do not keep syncing the pick-ups lying along the track. They still show. A
+  // fill after this call comes switched off too.
+  void SwitchOffSensors();
+  [[nodiscard]] bool sensorsOff() const { return sensorsOff_; }
 
   [[nodiscard]] int index() const { return index_; }
   [[nodiscard]] int ind() const { return ind_; }
@@ -58,6 +64,7 @@ class SpawnManager : public Singleton<SpawnManager>, public SpawnManagerFields {
   Size size_ = Size::Medium;
   int index_ = 0;
   int ind_ = 0;
+  bool sensorsOff_ = false;
 };
 
 }  // namespace game

@@ -204,7 +204,9 @@ void BindRun(const CourseScene& c, const CourseHooks& hooks) {
   });
   // Without a run the riders keep their objects where they are: the fighter stands on the
   // duel spot the tutorial start put it on.
+  const engine::Ref<SpawnManager> spawn(c.spawn);
   hooks.level._Tutorial.AddListener([=] {
+    if (SpawnManager* s = spawn.Get()) s->SwitchOffSensors();
     if (engine::GameObject* s = shot.Get()) s->SetActive(false);
     if (engine::PathFollower* r = runner.Get()) r->SetEnabled(false);
     if (engine::PathFollower* r = camera.Get()) r->SetEnabled(false);
@@ -217,6 +219,7 @@ void BindRun(const CourseScene& c, const CourseHooks& hooks) {
     for (const engine::Ref<engine::GameObject>& ref : *hidden)
       if (engine::GameObject* o = ref.Get()) o->SetActive(true);
     hidden->clear();
+    if (SpawnManager* s = spawn.Get()) s->SwitchOffSensors();
     if (engine::GameObject* b = pickUpBar.Get()) b->SetActive(false);
     if (engine::Component* moves = chooser.Get()) moves->SetEnabled(true);
     if (engine::GameObject* p = pad.Get()) p->SetActive(false);

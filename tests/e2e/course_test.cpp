@@ -8,7 +8,10 @@
 #include <string>
 
 #include "engine/core/screen.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/spline/path_follower.h"
+#include "game/art/course_art.h"
 #include "game/debugtools/course_aim.h"
 #include "game/fight/fighter_rules.h"
 #include "game/fight/input_controller.h"
@@ -53,6 +56,28 @@ class CourseTest : public FightFixture {
   bool Visible(const engine::Ref<engine::GameObject>& object) {
     return object.Get() != nullptr && object->activeInHierarchy();
   }
+
+  // What the physics world still finds of the filled segments (their pick-ups' sensors), and
+  // how many of the segments still show.
+  struct Segments {
+    int sensed = 0;
+    int shown = 0;
+  };
+  Segments FilledSegments() {
+    Segments s;
+    const engine::LayerMask course = 1u << static_cast<uint32_t>(game::art::CourseLayer());
+    for (const engine::Ref<engine::GameObject>& ref :
+         game::SpawnManager::Instance()->instantiated()) {
+      const engine::GameObject* segment = ref.Get();
+      if (segment == nullptr) continue;
+      if (segment->activeInHierarchy()) ++s.shown;
+      for (const engine::Collider* c :
+           engine::Physics::OverlapSphere(segment->transform().position(), 12.0f, course,
+                                          engine::QueryTriggerInteraction::Collide))
+        if (c->transform().IsChildOf(segment->transform())) ++s.sensed;
+    }
+    return s;
+  }
 };
 
 TEST_F(CourseTest, SteeredOntoGoodPickUpsTheFighterGrowsToLevelThreeAndWinsWithItsStars) {
@@ -63,6 +88,7 @@ TEST_F(CourseTest, SteeredOntoGoodPickUpsTheFighterGrowsToLevelThreeAndWinsWithI
       << "the fighter waits at the start of the track, not on the duel spot";
   EXPECT_EQ(game::SpawnManager::Instance()->size(), game::SpawnSize::Large);
   EXPECT_FALSE(game::SpawnManager::Instance()->instantiated().empty());
+  EXPECT_GT(FilledSegments().sensed, 0) << "the pick-ups can be met on the run";
 
   StartTheRun();
   const int frames = SteerTheRun(true);
@@ -81,6 +107,11 @@ TEST_F(CourseTest, SteeredOntoGoodPickUpsTheFighterGrowsToLevelThreeAndWinsWithI
 
   WaitForTheDuel();
   h.Seconds(0.5f);
+  // The duel pays nothing for the course behind it: its sensors are out of the physics world,
+  // while the segments still show.
+  const Segments after = FilledSegments();
+  EXPECT_EQ(after.sensed, 0);
+  EXPECT_EQ(after.shown, static_cast<int>(game::SpawnManager::Instance()->instantiated().size()));
   const glm::vec3 spot = player().tutorialPosition->transform().position();
   EXPECT_NEAR(player().transform().position().x, spot.x, 0.01f) << "onto the duel spot";
   EXPECT_NEAR(player().transform().position().z, spot.z, 0.01f);
@@ -132,6 +163,10 @@ TEST_F(CourseTest, ATutorialLevelGoesToTheDuelWithoutARun) {
   EXPECT_NEAR(player().transform().position().x, spot.x, 0.01f);
   EXPECT_FALSE(steering().Steering());
   EXPECT_EQ(player().lastLevel, 0) << "no pick-up was met";
+  // The course filled for the looks after the tutorial start still takes no part in physics.
+  const Segments course = FilledSegments();
+  EXPECT_GT(course.shown, 0);
+  EXPECT_EQ(course.sensed, 0);
 }
 
 }  // namespace

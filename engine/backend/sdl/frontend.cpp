@@ -32,6 +32,17 @@ double Seconds() {
 
 constexpr SDL_FingerID kNoFinger = -1;
 
+// What `target` holds, RGBA rows from the bottom up (black when it has nothing to read).
+std::vector<uint8_t> ReadTarget(const FrameTarget& t) {
+  std::vector<uint8_t> pixels(static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4);
+  if (t.framebuffer() == 0 && !t.drawsToWindow()) return pixels;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, t.framebuffer());
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(t.x(), t.y(), t.width(), t.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  return pixels;
+}
+
 }  // namespace
 
 // =============================================================================================
@@ -45,6 +56,8 @@ struct Frontend::Impl {
   bool PumpEvents();
   FrameTiming Frame(float delta);
   void Render();
+  [[nodiscard]] bool PrepareTarget();
+  [[nodiscard]] bool DrawsIntoWindow() const;
   void WriteRequestedCaptures();
   void Present();
   void HandlePointer(const SDL_Event& event);
@@ -75,7 +88,9 @@ struct Frontend::Impl {
   bool hooked = false;
   double renderSeconds = 0.0;
   bool closed = false;
-  int samples = 0;  // multisampling of the frame target
+  bool soundWanted = false;            // the audio device is to be opened after the next frame
+  int samples = 0;                     // multisampling of the frame target
+  bool windowHasDepthStencil = false;  // the window's own framebuffer can take the picture
   bool captureWindow = false;
   std::vector<uint8_t> windowCapture;
   glm::ivec2 windowCaptureSize{0, 0};
@@ -84,6 +99,7 @@ struct Frontend::Impl {
 };
 
 Frontend::Impl::~Impl() {
+  sound.Close();
   if (hooked) world.RemoveStageHook(renderHook);
   gl.reset();
   if (context != nullptr) SDL_GL_DeleteContext(context);
@@ -116,8 +132,11 @@ bool Frontend::Impl::Open(const WindowOptions& opts) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  // A window on screen is drawn into straight (see DrawsIntoWindow), with the depth and stencil
+  // the frame target would have had; hidden ones and screenshots draw into the target.
+  const bool shown = !options.hidden && options.screenshotPath.empty();
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, shown ? 24 : 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, shown ? 8 : 0);
 
   int maxHeight = options.windowHeight;
   if (maxHeight <= 0) {
@@ -130,6 +149,13 @@ bool Frontend::Impl::Open(const WindowOptions& opts) {
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             size.x, size.y, flags);
+  if (window == nullptr && shown) {
+    // No window with depth and stencil here: it draws through the frame target instead.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              size.x, size.y, flags);
+  }
   if (window == nullptr) {
     std::fprintf(stderr, "window: cannot open a window: %s\n", SDL_GetError());
     return false;
@@ -141,6 +167,10 @@ bool Frontend::Impl::Open(const WindowOptions& opts) {
   }
   SDL_GL_MakeCurrent(window, context);
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  int depthBits = 0, stencilBits = 0;
+  SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits);
+  SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencilBits);
+  windowHasDepthStencil = shown && depthBits >= 24 && stencilBits >= 8;
 
   samples = options.multisample;
   if (samples < 0) {
@@ -156,7 +186,8 @@ bool Frontend::Impl::Open(const WindowOptions& opts) {
   if (!gl->panelView.Open(window, context))
     std::fprintf(stderr, "window: the debug panel could not start; it stays hidden\n");
   // No device: the game plays silently. Screenshots need no sound.
-  if (options.sound && options.screenshotPath.empty()) (void)sound.Open();
+  // It opens once the first frame is shown (see Frame).
+  soundWanted = options.sound && options.screenshotPath.empty();
   Screen::SetSize(options.logicalSize.x, options.logicalSize.y);
   gesture.SetScreenHeight(static_cast<float>(options.logicalSize.y));
   renderHook = world.AddStageHook(FrameStage::Render, [this] { Render(); });
@@ -292,16 +323,47 @@ FrameTiming Frontend::Impl::Frame(float delta) {
   const double stepped = Seconds();
   Present();
   const double shown = Seconds();
+  // The first frame shows before the audio device is asked for: opening it takes a while
+  // (sound servers, drivers tried in turn) and runs on a worker thread; the first frame with
+  // a sound to play waits for it.
+  if (soundWanted) {
+    soundWanted = false;
+    sound.OpenInBackground();
+  }
   timing.render = renderSeconds;
   timing.update = std::max(0.0, stepped - start - renderSeconds);
   timing.present = shown - stepped;
   return timing;
 }
 
+// A window shown at the size of its picture, without multisampling, is drawn into straight:
+// copying a frame target onto it would cost a copy a frame and, on a software renderer, a
+// shader built for the copy before the first frame shows. Screenshots, hidden windows and
+// multisampling keep the frame target.
+bool Frontend::Impl::DrawsIntoWindow() const {
+  return windowHasDepthStencil && samples == 0 && options.screenshotPath.empty() && !options.hidden;
+}
+
+bool Frontend::Impl::PrepareTarget() {
+  if (!DrawsIntoWindow()) {
+    const glm::ivec2 size = TargetSize();
+    return gl->target.Resize(size.x, size.y, samples);
+  }
+  // The bars beside the picture are black; the picture is drawn over the rest.
+  const glm::ivec2 drawable = DrawableSize();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, drawable.x, drawable.y);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  const PixelRect vp = FitViewport(drawable, options.logicalSize);
+  gl->target.DrawToWindow(vp.x, vp.y, std::max(vp.width, 1), std::max(vp.height, 1));
+  return true;
+}
+
 void Frontend::Impl::Render() {
   const double start = Seconds();
-  const glm::ivec2 size = TargetSize();
-  if (!gl->target.Resize(size.x, size.y, samples)) return;
+  if (!PrepareTarget()) return;
   gl->scene.Draw(world, gl->target);
   gl->ui.Draw(world, gl->target, options.logicalSize, gl->scene.textures());
   gl->target.Resolve();
@@ -314,13 +376,7 @@ void Frontend::Impl::WriteRequestedCaptures() {
   auto* capture = world.TryService<ScreenCapture>();
   if (capture == nullptr || capture->pending().empty()) return;
   const FrameTarget& t = gl->target;
-  std::vector<uint8_t> pixels(static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4);
-  if (t.framebuffer() != 0) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, t.framebuffer());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, t.width(), t.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  }
+  const std::vector<uint8_t> pixels = ReadTarget(t);
   for (const std::string& path : capture->TakeRequests())
     if (!WritePng(path, t.width(), t.height(), pixels))
       std::fprintf(stderr, "screenshot: could not write %s\n", path.c_str());
@@ -331,9 +387,11 @@ void Frontend::Impl::Present() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, drawable.x, drawable.y);
   glDisable(GL_SCISSOR_TEST);
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
   const FrameTarget& target = gl->target;
+  if (!target.drawsToWindow()) {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   if (target.framebuffer() != 0) {
     const PixelRect vp = FitViewport(drawable, options.logicalSize);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer());
@@ -380,13 +438,7 @@ std::vector<uint8_t> Frontend::ReadFrame(glm::ivec2& size) const {
   if (!impl_->gl) return {};
   const FrameTarget& t = impl_->gl->target;
   size = {t.width(), t.height()};
-  std::vector<uint8_t> pixels(static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4);
-  if (t.framebuffer() == 0) return pixels;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, t.framebuffer());
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, t.width(), t.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  return pixels;
+  return ReadTarget(t);
 }
 
 int Frontend::soundsPlaying() const {

@@ -64,7 +64,9 @@ class Frontend {
   FrameTiming Frame(float unscaledDelta);
 
   // The last drawn frame at its own size (the logical size when screenshots are asked for,
-  // else the size it has in the window), RGBA rows from the bottom up.
+  // else the size it has in the window), RGBA rows from the bottom up. A window on screen is
+  // drawn into straight, and what it holds after the frame was shown is the driver's to keep:
+  // read hidden windows (tests) or ask for screenshots.
   [[nodiscard]] std::vector<uint8_t> ReadFrame(glm::ivec2& size) const;
   bool SaveScreenshot(const std::string& path) const;
   // The whole window as the next frame shows it, bars and debug panel included (developer

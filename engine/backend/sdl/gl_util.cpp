@@ -66,7 +66,17 @@ void FrameTarget::Release() {
   if (msColor_ != 0) glDeleteRenderbuffers(1, &msColor_);
   if (msDepthStencil_ != 0) glDeleteRenderbuffers(1, &msDepthStencil_);
   fbo_ = color_ = depthStencil_ = msFbo_ = msColor_ = msDepthStencil_ = 0;
-  width_ = height_ = samples_ = 0;
+  width_ = height_ = samples_ = x_ = y_ = 0;
+  window_ = false;
+}
+
+void FrameTarget::DrawToWindow(int x, int y, int width, int height) {
+  if (!window_) Release();
+  window_ = true;
+  x_ = x;
+  y_ = y;
+  width_ = width;
+  height_ = height;
 }
 
 bool FrameTarget::Resize(int width, int height, int samples) {
@@ -126,7 +136,13 @@ bool FrameTarget::Resize(int width, int height, int samples) {
 
 void FrameTarget::Bind() const {
   glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 0 ? msFbo_ : fbo_);
-  glViewport(0, 0, width_, height_);
+  glViewport(x_, y_, width_, height_);
+  if (!window_) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x_, y_, width_, height_);
 }
 
 void FrameTarget::Resolve() const {

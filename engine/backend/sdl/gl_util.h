@@ -25,14 +25,24 @@ class FrameTarget {
 
   // (Re)creates the buffers when the size changed; false when the driver refuses the size.
   bool Resize(int width, int height, int samples = 0);
-  // Binds the buffer drawing goes to, with a viewport over all of it.
+  // Draws straight into the window's own framebuffer instead, into `width` x `height` pixels
+  // at (x, y) of it (from the bottom left), so nothing is copied to the screen afterwards.
+  // Frees the buffers of its own; the next Resize makes them again.
+  void DrawToWindow(int x, int y, int width, int height);
+  // Binds the buffer drawing goes to, with a viewport over all of it (drawing into the window,
+  // a scissor keeps clears inside the rectangle).
   void Bind() const;
   // Makes what was drawn readable from colorTexture() and framebuffer().
   void Resolve() const;
   [[nodiscard]] int width() const { return width_; }
   [[nodiscard]] int height() const { return height_; }
-  // The single-sampled framebuffer that holds the colour texture (read and copy from it).
+  // The single-sampled framebuffer that holds the colour texture (read and copy from it); 0,
+  // the window's own, when drawing into the window.
   [[nodiscard]] GLuint framebuffer() const { return fbo_; }
+  // Where the picture lies in framebuffer(): (0, 0) but when drawing into the window.
+  [[nodiscard]] int x() const { return x_; }
+  [[nodiscard]] int y() const { return y_; }
+  [[nodiscard]] bool drawsToWindow() const { return window_; }
   [[nodiscard]] GLuint colorTexture() const { return color_; }
 
  private:
@@ -47,6 +57,9 @@ class FrameTarget {
   int samples_ = 0;
   int width_ = 0;
   int height_ = 0;
+  int x_ = 0;
+  int y_ = 0;
+  bool window_ = false;
 };
 
 }  // namespace engine::backend

@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace engine::backend {
 
 namespace {
 
 constexpr int kAtlasSize = 2048;
+// The texture starts this many rows tall and doubles when the glyphs outgrow it.
+constexpr int kFirstTextureRows = 256;
 constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 uint64_t Key(char32_t code, int size, bool bold) {
@@ -24,12 +27,17 @@ struct GlyphAtlas::Fonts {
   FT_Face regular = nullptr;
   FT_Face bold = nullptr;
   FT_Face cjk = nullptr;
+  bool cjkTried = false;  // the fallback face is loaded when a glyph first needs it
   ~Fonts() {
     for (FT_Face f : {regular, bold, cjk})
       if (f != nullptr) FT_Done_Face(f);
     if (library != nullptr) FT_Done_FreeType(library);
   }
 };
+
+void GlyphAtlas::Free::operator()(uint8_t* p) const {
+  std::free(p);
+}
 
 GlyphAtlas::GlyphAtlas() = default;
 
@@ -49,13 +57,19 @@ bool GlyphAtlas::Open() {
   }
   // The other faces are optional: without them bold text is regular and Chinese is blank.
   if (FT_New_Face(fonts_->library, kBoldFont, 0, &fonts_->bold) != 0) fonts_->bold = nullptr;
-  if (FT_New_Face(fonts_->library, SERUM_FONT_CJK, 0, &fonts_->cjk) != 0) fonts_->cjk = nullptr;
-  pixels_.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
+  pixels_.reset(
+      static_cast<uint8_t*>(std::calloc(static_cast<size_t>(kAtlasSize) * kAtlasSize, 1)));
+  if (!pixels_) {
+    std::fprintf(stderr, "text: no memory for the glyph atlas\n");
+    return false;
+  }
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-               pixels_.data());
+  // Left undefined: glyphs are only ever sampled from rows that Upload sent.
+  textureRows_ = kFirstTextureRows;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, textureRows_, 0, GL_RED, GL_UNSIGNED_BYTE,
+               nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -68,11 +82,13 @@ bool GlyphAtlas::Open() {
 void GlyphAtlas::BeginFrame() {
   if (!full_) return;
   glyphs_.clear();
-  std::fill(pixels_.begin(), pixels_.end(), 0);
+  // Only the rows up to the last shelf were ever drawn on.
+  const int used = std::min(kAtlasSize, penY_ + rowHeight_ + 1);
+  std::fill(pixels_.get(), pixels_.get() + static_cast<size_t>(used) * kAtlasSize, 0);
+  dirtyMinY_ = 0;
+  dirtyMaxY_ = used;
   penX_ = penY_ = 1;
   rowHeight_ = 0;
-  dirtyMinY_ = 0;
-  dirtyMaxY_ = kAtlasSize;
   full_ = false;
 }
 
@@ -95,6 +111,10 @@ const AtlasGlyph& GlyphAtlas::Get(char32_t code, int pixelSize, bool bold) {
 bool GlyphAtlas::Rasterise(char32_t code, int pixelSize, bool bold, AtlasGlyph& glyph) {
   FT_Face face = bold && fonts_->bold != nullptr ? fonts_->bold : fonts_->regular;
   FT_UInt index = FT_Get_Char_Index(face, code);
+  if (index == 0 && !fonts_->cjkTried) {
+    fonts_->cjkTried = true;
+    if (FT_New_Face(fonts_->library, SERUM_FONT_CJK, 0, &fonts_->cjk) != 0) fonts_->cjk = nullptr;
+  }
   if (index == 0 && fonts_->cjk != nullptr) {
     face = fonts_->cjk;
     index = FT_Get_Char_Index(face, code);
@@ -122,26 +142,43 @@ bool GlyphAtlas::Rasterise(char32_t code, int pixelSize, bool bold, AtlasGlyph& 
   for (int y = 0; y < h; ++y) {
     // FreeType's rows run top down; the atlas keeps row 0 at the bottom of the glyph.
     const uint8_t* src = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
-    uint8_t* dst = pixels_.data() + static_cast<size_t>(penY_ + h - 1 - y) * kAtlasSize + penX_;
+    uint8_t* dst = pixels_.get() + static_cast<size_t>(penY_ + h - 1 - y) * kAtlasSize + penX_;
     std::copy(src, src + w, dst);
   }
   const float s = 1.0f / kAtlasSize;
   glyph.uvMin = {static_cast<float>(penX_) * s, static_cast<float>(penY_) * s};
   glyph.uvMax = {static_cast<float>(penX_ + w) * s, static_cast<float>(penY_ + h) * s};
   glyph.drawn = true;
-  dirtyMinY_ = std::min(dirtyMinY_, penY_);
-  dirtyMaxY_ = std::max(dirtyMaxY_, penY_ + h);
+  MarkDirty(penY_, penY_ + h);
   penX_ += w + 1;
   rowHeight_ = std::max(rowHeight_, h);
   return true;
+}
+
+void GlyphAtlas::MarkDirty(int from, int to) {
+  // The air around a glyph is sampled too (linear filtering at its edges).
+  dirtyMinY_ = std::min(dirtyMinY_, std::max(0, from - 1));
+  dirtyMaxY_ = std::max(dirtyMaxY_, std::min(kAtlasSize, to + 1));
+}
+
+float GlyphAtlas::rowScale() const {
+  return static_cast<float>(kAtlasSize) / static_cast<float>(textureRows_);
 }
 
 void GlyphAtlas::Upload() {
   if (dirtyMaxY_ <= dirtyMinY_ || texture_ == 0) return;
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (dirtyMaxY_ > textureRows_) {
+    // A taller texture, sent whole up to the rows in use. Draws made before keep sampling the
+    // old one (and their own row scale).
+    while (textureRows_ < dirtyMaxY_) textureRows_ = std::min(kAtlasSize, textureRows_ * 2);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, textureRows_, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 nullptr);
+    dirtyMinY_ = 0;
+  }
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyMinY_, kAtlasSize, dirtyMaxY_ - dirtyMinY_, GL_RED,
-                  GL_UNSIGNED_BYTE, pixels_.data() + static_cast<size_t>(dirtyMinY_) * kAtlasSize);
+                  GL_UNSIGNED_BYTE, pixels_.get() + static_cast<size_t>(dirtyMinY_) * kAtlasSize);
   dirtyMinY_ = kAtlasSize;
   dirtyMaxY_ = 0;
 }

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
-#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -36,6 +35,9 @@ class GlyphAtlas {
   const AtlasGlyph& Get(char32_t code, int pixelSize, bool bold);
   // Sends newly rasterised glyphs to the texture; call before drawing with it.
   void Upload();
+  // Glyph coordinates run over the whole atlas, but the texture holds only the rows in use so
+  // far (it grows in Upload): a glyph's v times this is its place in the texture as uploaded.
+  [[nodiscard]] float rowScale() const;
   // Forgets every glyph when the atlas filled up during the last frame (call between frames).
   void BeginFrame();
   [[nodiscard]] GLuint texture() const { return texture_; }
@@ -45,11 +47,20 @@ class GlyphAtlas {
   bool Rasterise(char32_t code, int pixelSize, bool bold, AtlasGlyph& glyph);
 
   std::unique_ptr<Fonts> fonts_;
+  // Marks rows [from, to) to be sent, with a row of air either side of them.
+  void MarkDirty(int from, int to);
+
   std::unordered_map<uint64_t, AtlasGlyph> glyphs_;
-  std::vector<uint8_t> pixels_;
+  // The atlas's pixels, allocated zeroed by the system: the pages no glyph has reached yet
+  // take no memory, here nor in the texture, which only ever receives the rows drawn on.
+  struct Free {
+    void operator()(uint8_t* p) const;
+  };
+  std::unique_ptr<uint8_t[], Free> pixels_;
   GLuint texture_ = 0;
   int penX_ = 1, penY_ = 1, rowHeight_ = 0;
   int dirtyMinY_ = 0, dirtyMaxY_ = 0;  // rows changed since the last upload
+  int textureRows_ = 0;                // rows of the texture
   bool full_ = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -20,6 +21,14 @@ PanelView::~PanelView() {
 }
 
 bool PanelView::Open(SDL_Window* window, void* glContext) {
+  window_ = window;
+  glContext_ = glContext;
+  return window_ != nullptr && glContext_ != nullptr;
+}
+
+bool PanelView::Start() {
+  if (open_) return true;
+  if (failed_ || window_ == nullptr) return false;
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
@@ -27,9 +36,11 @@ bool PanelView::Open(SDL_Window* window, void* glContext) {
   io.Fonts->AddFontFromFileTTF(SERUM_FONT_LATIN, 20.0f);
   ImGui::StyleColorsDark();
   ImGui::GetStyle().ScaleAllSizes(1.4f);
-  if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext) ||
+  if (!ImGui_ImplSDL2_InitForOpenGL(window_, glContext_) ||
       !ImGui_ImplOpenGL3_Init("#version 330 core")) {
     ImGui::DestroyContext();
+    failed_ = true;
+    std::fprintf(stderr, "window: the debug panel could not start; it stays hidden\n");
     return false;
   }
   open_ = true;
@@ -37,7 +48,7 @@ bool PanelView::Open(SDL_Window* window, void* glContext) {
 }
 
 bool PanelView::HandleEvent(const SDL_Event& event, const DebugPanel& panel, bool adShown) {
-  if (!open_) return false;
+  if (!open_ && (!(panel.visible() || adShown) || !Start())) return false;
   ImGui_ImplSDL2_ProcessEvent(&event);
   if (!panel.visible() && !adShown) return false;
   const ImGuiIO& io = ImGui::GetIO();
@@ -69,7 +80,7 @@ bool PanelView::typing() const {
 
 void PanelView::Draw(DebugPanel& panel, const Ads* ads) {
   const bool adShown = ads != nullptr && ads->pendingShow().has_value();
-  if (!open_ || (!panel.visible() && !adShown)) return;
+  if ((!panel.visible() && !adShown) || !Start()) return;
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();

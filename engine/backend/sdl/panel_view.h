@@ -25,7 +25,9 @@ class PanelView {
   PanelView(const PanelView&) = delete;
   PanelView& operator=(const PanelView&) = delete;
 
-  // Needs the window's current GL context. False when Dear ImGui could not start.
+  // Takes the window and its GL context. Dear ImGui itself starts the first time the panel or
+  // an ad placeholder shows (its font atlas, cursors and shaders are no part of a start); if it
+  // cannot, a message goes to stderr and the panel stays hidden.
   bool Open(SDL_Window* window, void* glContext);
   // Every window event; true when the panel or the ad placeholder takes it (the game should
   // not see it).
@@ -48,6 +50,12 @@ class PanelView {
   void DrawOption(const DebugOptionInfo& option);
   void DrawAdPlaceholder(const AdRequest& show);
 
+  // Starts Dear ImGui on first need; false when it could not start.
+  bool Start();
+
+  SDL_Window* window_ = nullptr;
+  void* glContext_ = nullptr;
+  bool failed_ = false;
   std::vector<Action> pending_;
   std::optional<AdOutcome> adAnswer_;
   bool open_ = false;

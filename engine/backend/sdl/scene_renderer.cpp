@@ -67,7 +67,6 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Open() {
-  if (!shaders_.Build()) return false;
   glGenVertexArrays(1, &emptyVao_);
   glGenFramebuffers(1, &copyFbo_);
   glGenVertexArrays(1, &particleVao_);
@@ -201,6 +200,7 @@ void SceneRenderer::Clear(const Camera& camera, const View& view) {
 void SceneRenderer::DrawSky(const Material& sky, const View& view,
                             const glm::mat4& inverseViewProj) {
   const Program& p = shaders_.Get(ShaderKind::Sky);
+  if (p.id == 0) return;
   const MaterialUniforms u = ResolveMaterial(sky, ShaderKind::Sky);
   glUseProgram(p.id);
   SetMat4(p.inverseViewProj, inverseViewProj);
@@ -232,6 +232,7 @@ void SceneRenderer::DrawMesh(const GpuMesh& mesh, int submesh, const Material& m
   if (kind == ShaderKind::Sky) kind = ShaderKind::Unlit;
   const MaterialUniforms u = ResolveMaterial(material, kind);
   const Program& p = shaders_.Get(kind);
+  if (p.id == 0) return;
 
   glUseProgram(p.id);
   SetMat4(p.model, model);
@@ -301,6 +302,7 @@ void SceneRenderer::DrawParticles(RenderService& service, const Camera& camera, 
             [](const Batch& a, const Batch& b) { return a.distance > b.distance; });
 
   const Program& p = shaders_.Get(ShaderKind::Particles);
+  if (p.id == 0) return;
   glUseProgram(p.id);
   SetMat4(p.viewProj, view.viewProj);
   SetBlending(true);

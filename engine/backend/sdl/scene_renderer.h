@@ -28,7 +28,8 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // Builds the shaders; needs a current context. False when a shader does not build.
+  // Makes its vertex arrays and buffers; needs a current context. Each shader is built the
+  // first time something is drawn with it.
   bool Open();
   // One frame of the world into `screen`.
   void Draw(World& world, const FrameTarget& screen);

@@ -294,33 +294,44 @@ ShaderLibrary::~ShaderLibrary() {
       glDeleteProgram(programs_[i].id);
 }
 
-bool ShaderLibrary::Build() {
+const Program& ShaderLibrary::Get(ShaderKind kind) {
+  // Interface graphics met in a scene draw like unlit meshes; canvases have their own pass.
+  if (kind == ShaderKind::UI) kind = ShaderKind::Unlit;
+  const auto at = static_cast<size_t>(kind);
+  Program& p = programs_[at];
+  if (tried_[at]) return p;
+  tried_[at] = true;
   struct Source {
-    ShaderKind kind;
     const char* name;
     std::string vertex;
     std::string fragment;
   };
-  const Source sources[] = {
-      {ShaderKind::Standard, "Standard", kMeshVertex, Fragment(kStandard)},
-      {ShaderKind::Unlit, "Unlit", kMeshVertex, Fragment(kStandard)},
-      {ShaderKind::Liquid, "Liquid", kMeshVertex, Fragment(kLiquid)},
-      {ShaderKind::Sky, "Sky", kSkyVertex, kSkyFragment},
-      {ShaderKind::Silhouette, "Silhouette", kMeshVertex, Fragment(kSilhouette)},
-      {ShaderKind::Dissolve, "Dissolve", kMeshVertex, Fragment(kDissolve)},
-      {ShaderKind::Water, "Water", kMeshVertex, Fragment(kWater)},
-      {ShaderKind::Particles, "Particles", kParticlesVertex, kParticlesFragment},
-  };
-  for (const Source& s : sources) {
-    Program& p = programs_[static_cast<size_t>(s.kind)];
-    p.id = BuildProgram(s.name, s.vertex, s.fragment);
-    if (p.id == 0) return false;
-    Locate(p);
-  }
-  // Interface graphics met in a scene draw like unlit meshes; canvases have their own pass.
-  programs_[static_cast<size_t>(ShaderKind::UI)] =
-      programs_[static_cast<size_t>(ShaderKind::Unlit)];
-  return true;
+  const auto source = [kind]() -> Source {
+    switch (kind) {
+      case ShaderKind::Standard:
+        return {"Standard", kMeshVertex, Fragment(kStandard)};
+      case ShaderKind::Unlit:
+      case ShaderKind::UI:
+        return {"Unlit", kMeshVertex, Fragment(kStandard)};
+      case ShaderKind::Liquid:
+        return {"Liquid", kMeshVertex, Fragment(kLiquid)};
+      case ShaderKind::Sky:
+        return {"Sky", kSkyVertex, kSkyFragment};
+      case ShaderKind::Silhouette:
+        return {"Silhouette", kMeshVertex, Fragment(kSilhouette)};
+      case ShaderKind::Dissolve:
+        return {"Dissolve", kMeshVertex, Fragment(kDissolve)};
+      case ShaderKind::Water:
+        return {"Water", kMeshVertex, Fragment(kWater)};
+      case ShaderKind::Particles:
+      case ShaderKind::kCount:
+        break;
+    }
+    return {"Particles", kParticlesVertex, kParticlesFragment};
+  }();
+  p.id = BuildProgram(source.name, source.vertex, source.fragment);
+  if (p.id != 0) Locate(p);
+  return p;
 }
 
 }  // namespace engine::backend

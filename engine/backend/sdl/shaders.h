@@ -1,6 +1,6 @@
 #pragma once
 // The front end's GLSL programs, one per material kind, with their uniform locations looked up
-// once when they are built.
+// once when they are built: on first use.
 
 #include <array>
 
@@ -32,14 +32,14 @@ class ShaderLibrary {
   ShaderLibrary(const ShaderLibrary&) = delete;
   ShaderLibrary& operator=(const ShaderLibrary&) = delete;
 
-  // Builds every program; false when one does not build (its message is on stderr).
-  bool Build();
-  [[nodiscard]] const Program& Get(ShaderKind kind) const {
-    return programs_[static_cast<size_t>(kind)];
-  }
+  // The program of a kind, compiled and linked the first time it is asked for (needs the
+  // current context), so a start pays only for the programs its first frames draw with. Its id
+  // is 0 when it did not build (the message is on stderr, once).
+  [[nodiscard]] const Program& Get(ShaderKind kind);
 
  private:
   std::array<Program, static_cast<size_t>(ShaderKind::kCount)> programs_{};
+  std::array<bool, static_cast<size_t>(ShaderKind::kCount)> tried_{};
 };
 
 }  // namespace engine::backend

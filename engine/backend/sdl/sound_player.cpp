@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/backend/pcm.h"
@@ -25,11 +26,19 @@ std::shared_ptr<const AudioClip> ClipNamed(World& world, const std::string& name
 }  // namespace
 
 SoundPlayer::~SoundPlayer() {
+  Close();
+}
+
+void SoundPlayer::Close() {
+  TakeOpening(true);
   if (!open_) return;
   Mix_HaltChannel(-1);
   for (auto& c : chunks_) Mix_FreeChunk(c->chunk);
+  chunks_.clear();
+  loops_.clear();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  open_ = false;
 }
 
 bool SoundPlayer::Open() {
@@ -49,8 +58,20 @@ bool SoundPlayer::Open() {
   return true;
 }
 
+void SoundPlayer::OpenInBackground() {
+  if (open_ || opening_.valid()) return;
+  opening_ = std::async(std::launch::async, [this] { return Open(); });
+}
+
+void SoundPlayer::TakeOpening(bool wait) {
+  if (!opening_.valid()) return;
+  if (!wait && opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  // Open set open_ on the worker; reading it is safe once its answer has been taken.
+  (void)opening_.get();
+}
+
 int SoundPlayer::voicesPlaying() const {
-  return open_ ? Mix_Playing(-1) : 0;
+  return !opening_.valid() && open_ ? Mix_Playing(-1) : 0;
 }
 
 Mix_Chunk* SoundPlayer::ChunkFor(const std::shared_ptr<const AudioClip>& clip, float pitch) {
@@ -77,8 +98,10 @@ Mix_Chunk* SoundPlayer::ChunkFor(const std::shared_ptr<const AudioClip>& clip, f
 }
 
 void SoundPlayer::Update(World& world) {
-  if (!open_) return;
   const auto& played = world.Service<Audio>().played();
+  // Plays recorded while the device opens wait for it; the first one waits for the device.
+  TakeOpening(played.size() != seen_);
+  if (!open_) return;
   if (played.size() < seen_) seen_ = 0;  // the record was cleared
   for (size_t i = seen_; i < played.size(); ++i) {
     const Audio::Played& p = played[i];

@@ -3,7 +3,12 @@
 // (see engine/audio/audio.h); after every frame the player starts what was recorded since the
 // last frame, with the source's volume, pitch and looping, and stops a looping sound once no
 // source of its clip is playing any more. Without an audio device the game plays silently.
+//
+// Opening the device can take a tenth of a second or more (the sound server, the drivers
+// tried in turn), so the window opens it on a worker thread once its first frame is shown; the
+// first frame with something to play waits for it, so no play is lost.
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,9 +29,14 @@ class SoundPlayer {
 
   // False when there is no audio device; Update then does nothing.
   bool Open();
+  // Starts opening the device on a worker thread; Update and the destructor take its answer.
+  void OpenInBackground();
   void Update(World& world);
-  [[nodiscard]] bool isOpen() const { return open_; }
-  // Voices sounding right now.
+  // Waits for a device still opening and closes it; the destructor does the same. Call before
+  // SDL quits, so that no worker still opens the device meanwhile.
+  void Close();
+  [[nodiscard]] bool isOpen() const { return !opening_.valid() && open_; }
+  // Voices sounding right now (none while the device is still opening).
   [[nodiscard]] int voicesPlaying() const;
 
  private:
@@ -41,6 +51,10 @@ class SoundPlayer {
     std::string clip;
   };
   [[nodiscard]] Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip, float pitch);
+  // Takes the worker's answer: at once when `wait`, else only when it is already there.
+  void TakeOpening(bool wait);
+
+  std::future<bool> opening_;  // the worker opening the device, until its answer is taken
 
   std::vector<std::unique_ptr<Chunk>> chunks_;
   std::vector<Loop> loops_;

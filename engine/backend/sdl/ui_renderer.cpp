@@ -39,13 +39,14 @@ void main() {
 const char* const kFragment = R"(#version 330 core
 uniform sampler2D uTexture;
 uniform int uMode;  // 0 colour, 1 texture, 2 glyph coverage
+uniform float uGlyphRowScale;  // the glyph atlas's rows in use (see GlyphAtlas::rowScale)
 in vec2 vUV;
 in vec4 vColor;
 out vec4 outColor;
 void main() {
   vec4 c = vColor;
   if (uMode == 1) c *= texture(uTexture, vUV);
-  if (uMode == 2) c.a *= texture(uTexture, vUV).r;
+  if (uMode == 2) c.a *= texture(uTexture, vec2(vUV.x, vUV.y * uGlyphRowScale)).r;
   outColor = c;
 }
 )";
@@ -113,6 +114,7 @@ bool UiRenderer::Open() {
   if (program_ == 0) return false;
   viewProjAt_ = glGetUniformLocation(program_, "uViewProj");
   modeAt_ = glGetUniformLocation(program_, "uMode");
+  glyphRowScaleAt_ = glGetUniformLocation(program_, "uGlyphRowScale");
   glUseProgram(program_);
   glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
   glUseProgram(0);
@@ -279,8 +281,7 @@ void UiRenderer::AddText(const UiDrawItem& item) {
 
 void UiRenderer::AddGlyphs(const UiDrawItem& item, const std::vector<TextRun>& runs,
                            const Rect& rect, float pixels, const TextLayoutDef& def,
-                           const glm::vec4& face,
-                           const std::vector<LabelPass>& passes) {
+                           const glm::vec4& face, const std::vector<LabelPass>& passes) {
   const bool worldSpace = item.canvas->renderMode == RenderMode::WorldSpace;
   // Glyphs are rasterised at the size they cover on the target (`pixels` per local unit), so
   // they stay sharp.
@@ -329,7 +330,10 @@ void UiRenderer::Flush() {
   if (!batchOpen_) return;
   batchOpen_ = false;
   if (vertices_.empty()) return;
-  if (batch_.mode == Mode::Glyphs) atlas_.Upload();
+  if (batch_.mode == Mode::Glyphs) {
+    atlas_.Upload();
+    glUniform1f(glyphRowScaleAt_, atlas_.rowScale());
+  }
   glUniformMatrix4fv(viewProjAt_, 1, GL_FALSE,
                      glm::value_ptr(batch_.world ? worldViewProj_ : screenViewProj_));
   glUniform1i(modeAt_, static_cast<int>(batch_.mode));

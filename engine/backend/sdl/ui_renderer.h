@@ -60,7 +60,7 @@ class UiRenderer {
 
   GlyphAtlas atlas_;
   GLuint program_ = 0;
-  GLint viewProjAt_ = -1, modeAt_ = -1;
+  GLint viewProjAt_ = -1, modeAt_ = -1, glyphRowScaleAt_ = -1;
   GLuint vao_ = 0, vbo_ = 0;
   std::vector<float> vertices_;
   Batch batch_;
@@ -68,7 +68,7 @@ class UiRenderer {
   glm::mat4 screenViewProj_{1.0f};
   glm::mat4 worldViewProj_{1.0f};
   float pixelsPerScreenUnit_ = 1.0f;  // target pixels per logical screen pixel
-  glm::vec2 targetPixels_{1.0f};       // the target's width and height
+  glm::vec2 targetPixels_{1.0f};      // the target's width and height
   size_t drawCalls_ = 0;
 };
 

@@ -260,6 +260,50 @@ int main(int argc, char** argv) {
   Check(darkLatin > 100, "the label's Latin letters show");
   Check(darkChinese > 100, "the label's Chinese letters show");
 
+  // A window on screen is drawn into straight, not through a frame target: it shows the same
+  // picture, scaled to the window, with black bars beside it once the window is wider.
+  {
+    engine::backend::Frontend frontend(world);
+    engine::backend::WindowOptions shownOptions;
+    shownOptions.sound = false;
+    shownOptions.windowHeight = 640;
+    shownOptions.vsync = false;
+    Check(frontend.Open(shownOptions), "a window on screen opens");
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 560, 640);
+    for (int i = 0; i < 3; ++i) {
+      (void)frontend.PumpEvents();
+      (void)frontend.Frame(1.0f / 60.0f);
+    }
+    frontend.CaptureWindowOnNextFrame();
+    (void)frontend.Frame(1.0f / 60.0f);
+    glm::ivec2 size;
+    const std::vector<uint8_t> shown = frontend.TakeWindowCapture(size);
+    Check(size.x > size.y * 720 / 1280 + 40, "the window is wider than its picture");
+    // The picture's height fills the window; its width is centred.
+    const float scale = static_cast<float>(size.y) / 1280.0f;
+    const float left = (static_cast<float>(size.x) - 720.0f * scale) / 2.0f;
+    const auto at = [&](glm::vec2 screen) {
+      const int x = std::clamp(static_cast<int>(left + screen.x * scale), 0, size.x - 1);
+      const int y = std::clamp(static_cast<int>(screen.y * scale), 0, size.y - 1);
+      const uint8_t* q = &shown[(static_cast<size_t>(y) * size.x + x) * 4];
+      return glm::ivec3(q[0], q[1], q[2]);
+    };
+    const glm::vec2 points[] = {glm::vec2(red), glm::vec2(green), {360, 1270}, {360, 10},
+                                {200, 1150},    {200, 330},       {360, 200}};
+    for (const glm::vec2& p : points) {
+      const glm::ivec3 window = at(p);
+      const glm::ivec3 file = pic.At(p);
+      Check(
+          std::abs(window.x - file.x) + std::abs(window.y - file.y) + std::abs(window.z - file.z) <
+              60,
+          "the window shows what the screenshot shows", window);
+    }
+    const size_t middle = static_cast<size_t>(size.y / 2) * size.x;
+    for (const size_t i : {middle * 4, (middle + size.x - 1) * 4})
+      Check(shown.size() > i + 2 && shown[i] + shown[i + 1] + shown[i + 2] == 0,
+            "the bars beside the picture are black");
+  }
+
   // Pointer and keys: window events reach the game's pointer in screen pixels, and a key or a
   // hold in the top-left corner opens the debug panel, whose visibility event the game sees.
   {
