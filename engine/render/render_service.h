@@ -1,6 +1,6 @@
 #pragma once
 // The world's rendering data: enabled cameras and particle systems, the commands executed
-// from command lists, and the draw list the backend walks for each camera.
+// from command lists (and what runs them), and the draw list the backend walks for each camera.
 //
 // Frame stage: particle systems advance at the animation stage (9), so what the late update
 // and the backend see has this frame's particles.
@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/world.h"
+#include "engine/render/command_executor.h"
 #include "engine/render/command_list.h"
 
 namespace engine {
@@ -50,7 +51,14 @@ class RenderService : public WorldService {
   [[nodiscard]] const std::vector<ParticleSystem*>& particleSystems() const { return particles_; }
 
   // ---- Command lists ----
+  // Runs the list at once: on the executor when one is set, else on the CPU.
   void Execute(const CommandList& list);
+  // A GPU's executor while it can run lists (the window backend); null: back to the CPU. The
+  // executor must outlive its time here.
+  void SetExecutor(CommandExecutor* executor) { executor_ = executor; }
+  [[nodiscard]] CommandExecutor* executor() const { return executor_; }
+  // What `texture` holds, read from wherever the lists drew it (tests, tools).
+  [[nodiscard]] Texture ReadPixels(const RenderTexture& texture) const;
   // Everything executed and not yet taken, in order.
   [[nodiscard]] const std::vector<RenderCommand>& executed() const { return executed_; }
   // Hands the executed commands over (the backend, once per draw).
@@ -77,6 +85,7 @@ class RenderService : public WorldService {
   std::vector<Camera*> cameras_;
   std::vector<ParticleSystem*> particles_;
   std::vector<RenderCommand> executed_;
+  CommandExecutor* executor_ = nullptr;
 };
 
 }  // namespace engine
