@@ -4,8 +4,8 @@
 // headless and in a window where Dear ImGui draws it. The window cases need a display: run
 // under Xvfb in release,
 //
-//   xvfb-run -a -s "-screen 0 1280x1400x24" build/release/bench/bench_debug \
-//       --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//   xvfb-run -a -s "-screen 0 1280x1400x24" build/release/bench/bench_debug
+//       --benchmark_repetitions=5 --benchmark_report_aggregates_only=true   (one line)
 //
 // and they are skipped without one.
 
