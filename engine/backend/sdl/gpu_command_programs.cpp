@@ -16,15 +16,16 @@ void main() {
 )";
 
 // The brush's formula is the CPU execution's (render_software.cpp): keep the two alike.
+// uExponent is 1 / max(hardness, 0.01), worked out once per stamp as the CPU does.
 const char* const kPaintFragment = R"(#version 330 core
 uniform int uPrepare;
 uniform vec3 uPosition;
 uniform float uRadius;
-uniform float uHardness;
+uniform float uExponent;
 uniform float uStrength;
 uniform vec4 uColor;
 uniform sampler2D uPrevious;
-uniform int uHasPrevious;
+uniform int uHasPrevious;  // 0: none, 1: the target's size, 2: another size
 uniform vec2 uTargetSize;
 in vec3 vWorld;
 out vec4 outColor;
@@ -37,11 +38,13 @@ void main() {
   if (reach <= 0.0) discard;
   vec4 before = vec4(0.0);
   if (uHasPrevious == 1) {
+    before = texelFetch(uPrevious, ivec2(gl_FragCoord.xy), 0);
+  } else if (uHasPrevious == 2) {
     ivec2 size = textureSize(uPrevious, 0);
     ivec2 at = ivec2(floor(gl_FragCoord.xy / uTargetSize * vec2(size)));
     before = texelFetch(uPrevious, clamp(at, ivec2(0), size - 1), 0);
   }
-  float t = clamp(pow(reach, 1.0 / max(uHardness, 0.01)) * uStrength, 0.0, 1.0);
+  float t = clamp(pow(reach, uExponent) * uStrength, 0.0, 1.0);
   vec3 rgb = before.a > 0.0 ? mix(before.rgb, uColor.rgb, t) : uColor.rgb;
   outColor = vec4(rgb, mix(before.a, uColor.a, t));
 }
@@ -55,33 +58,45 @@ void main() {
 )";
 
 // Walks out from a texel outside the islands, one texel a step, in the CPU execution's order
-// of directions, and takes the first island texel met.
+// of directions, and takes the first island texel met. Written without early returns or an
+// indexed table: a software rasteriser runs many texels in lock-step, and this way the loop
+// ends as soon as every texel of a group has found its source (at once inside the islands).
 const char* const kExtendFragment = R"(#version 330 core
 uniform sampler2D uSource;
 uniform sampler2D uIslands;
 uniform int uUseIslands;
 uniform int uReach;
 out vec4 outColor;
-const ivec2 kDirections[8] = ivec2[8](ivec2(1, 0), ivec2(-1, 0), ivec2(0, 1), ivec2(0, -1),
-                                      ivec2(1, 1), ivec2(-1, 1), ivec2(1, -1), ivec2(-1, -1));
+ivec2 gLast;
+bool Island(ivec2 p) {
+  bool inside = all(greaterThanEqual(p, ivec2(0))) && all(lessThanEqual(p, gLast));
+  return inside && texelFetch(uIslands, clamp(p, ivec2(0), gLast), 0).a > 0.0;
+}
 void main() {
   ivec2 at = ivec2(gl_FragCoord.xy);
-  if (uUseIslands == 0 || texelFetch(uIslands, at, 0).a > 0.0) {
-    outColor = texelFetch(uSource, at, 0);
-    return;
+  gLast = textureSize(uSource, 0) - 1;
+  ivec2 from = at;
+  bool found = uUseIslands == 0 || texelFetch(uIslands, at, 0).a > 0.0;
+  for (int step = 1; !found && step <= uReach; ++step) {
+    ivec2 p;
+    p = at + ivec2(step, 0);
+    if (!found && Island(p)) { from = p; found = true; }
+    p = at + ivec2(-step, 0);
+    if (!found && Island(p)) { from = p; found = true; }
+    p = at + ivec2(0, step);
+    if (!found && Island(p)) { from = p; found = true; }
+    p = at + ivec2(0, -step);
+    if (!found && Island(p)) { from = p; found = true; }
+    p = at + ivec2(step, step);
+    if (!found && Island(p)) { from = p; found = true; }
+    p = at + ivec2(-step, step);
+    if (!found && Island(p)) { from = p; found = true; }
+    p = at + ivec2(step, -step);
+    if (!found && Island(p)) { from = p; found = true; }
+    p = at + ivec2(-step, -step);
+    if (!found && Island(p)) { from = p; found = true; }
   }
-  ivec2 size = textureSize(uSource, 0);
-  for (int step = 1; step <= uReach; ++step) {
-    for (int i = 0; i < 8; ++i) {
-      ivec2 p = at + kDirections[i] * step;
-      if (any(lessThan(p, ivec2(0))) || any(greaterThanEqual(p, size))) continue;
-      if (texelFetch(uIslands, p, 0).a > 0.0) {
-        outColor = texelFetch(uSource, p, 0);
-        return;
-      }
-    }
-  }
-  outColor = texelFetch(uSource, at, 0);
+  outColor = texelFetch(uSource, from, 0);
 }
 )";
 
@@ -104,7 +119,7 @@ bool CommandPrograms::Build() {
   p.prepare = in(p.id, "uPrepare");
   p.position = in(p.id, "uPosition");
   p.radius = in(p.id, "uRadius");
-  p.hardness = in(p.id, "uHardness");
+  p.exponent = in(p.id, "uExponent");
   p.strength = in(p.id, "uStrength");
   p.color = in(p.id, "uColor");
   p.previous = in(p.id, "uPrevious");

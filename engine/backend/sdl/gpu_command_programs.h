@@ -9,7 +9,7 @@ namespace engine::backend {
 // Draws a mesh in texture space: its UVs are the position in the target.
 struct PaintProgram {
   GLuint id = 0;
-  GLint model = -1, prepare = -1, position = -1, radius = -1, hardness = -1, strength = -1;
+  GLint model = -1, prepare = -1, position = -1, radius = -1, exponent = -1, strength = -1;
   GLint color = -1, previous = -1, hasPrevious = -1, targetSize = -1;
 };
 

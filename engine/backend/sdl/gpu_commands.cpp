@@ -113,6 +113,7 @@ void GpuCommands::NoteDrawn(const std::shared_ptr<Texture>& texture) {
 
 void GpuCommands::Sweep() {
   std::erase_if(records_, [](const auto& entry) { return entry.second.texture.expired(); });
+  std::erase_if(islandTiles_, [](const auto& entry) { return entry.second.islands.expired(); });
   sweepAt_ = std::max<size_t>(64, records_.size() * 2);
 }
 
@@ -198,10 +199,11 @@ void GpuCommands::Paint(const RenderCommand& c, const std::shared_ptr<RenderText
   glUniform1i(p.prepare, brush.prepare ? 1 : 0);
   glUniform3fv(p.position, 1, glm::value_ptr(brush.position));
   glUniform1f(p.radius, brush.radius);
-  glUniform1f(p.hardness, brush.hardness);
+  glUniform1f(p.exponent, 1.0f / std::max(brush.hardness, 0.01f));
   glUniform1f(p.strength, brush.strength);
   glUniform4fv(p.color, 1, glm::value_ptr(brush.color));
-  glUniform1i(p.hasPrevious, previous != 0 ? 1 : 0);
+  const bool sameSize = previous != 0 && SameSize(*brush.previous, *target);
+  glUniform1i(p.hasPrevious, previous == 0 ? 0 : sameSize ? 1 : 2);
   glUniform2f(p.targetSize, static_cast<float>(t->width()), static_cast<float>(t->height()));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, previous);
@@ -285,7 +287,14 @@ void GpuCommands::Extend(const RenderCommand& c, const std::shared_ptr<RenderTex
   FrameTarget* t = textures_.Target(to);
   if (source == 0 || inside == 0 || t == nullptr) return;
   const TexelRect redo = ToRedo(to, wanted);
-  if (!redo.empty()) {
+  if (!redo.empty() && InsideIslands(islands, wanted.islandsWrites, redo)) {
+    // Nothing to grow here: the texels are the source's.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, ReadFramebuffer(c.source));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, t->framebuffer());
+    glBlitFramebuffer(redo.x0, redo.y0, redo.x1, redo.y1, redo.x0, redo.y0, redo.x1, redo.y1,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  } else if (!redo.empty()) {
     const ExtendProgram& p = programs_.extend();
     t->Bind();
     Scissor(redo);
@@ -301,6 +310,37 @@ void GpuCommands::Extend(const RenderCommand& c, const std::shared_ptr<RenderTex
     glDisable(GL_SCISSOR_TEST);
   }
   Remade(to, redo, std::move(wanted));
+}
+
+bool GpuCommands::InsideIslands(const std::shared_ptr<Texture>& islands, uint64_t writes,
+                                const TexelRect& rect) {
+  if (CpuDrawn(islands.get())) return false;
+  IslandTiles& tiles = islandTiles_[islands.get()];
+  if (!Same(tiles.islands, islands) || tiles.writes != writes) {
+    // Read once each time the islands change (a surface's set-up), not per stamp.
+    const auto* rt = dynamic_cast<const RenderTexture*>(islands.get());
+    const Texture pixels = rt != nullptr ? ReadPixels(*rt) : *islands;
+    const int w = pixels.width();
+    const int h = pixels.height();
+    tiles.islands = islands;
+    tiles.writes = writes;
+    tiles.columns = (w + kIslandTile - 1) / kIslandTile;
+    const int rows = (h + kIslandTile - 1) / kIslandTile;
+    tiles.whole.assign(static_cast<size_t>(tiles.columns) * static_cast<size_t>(rows), 1);
+    const std::vector<uint8_t>& rgba = pixels.pixels();
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (rgba[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 +
+                 3] == 0)
+          tiles.whole[static_cast<size_t>(y / kIslandTile) * static_cast<size_t>(tiles.columns) +
+                      static_cast<size_t>(x / kIslandTile)] = 0;
+  }
+  for (int ty = rect.y0 / kIslandTile; ty <= (rect.y1 - 1) / kIslandTile; ++ty)
+    for (int tx = rect.x0 / kIslandTile; tx <= (rect.x1 - 1) / kIslandTile; ++tx)
+      if (tiles.whole[static_cast<size_t>(ty) * static_cast<size_t>(tiles.columns) +
+                      static_cast<size_t>(tx)] == 0)
+        return false;
+  return true;
 }
 
 // =============================================================================================

@@ -7,7 +7,9 @@
 // was last made whole from which source (a copy, or the islands grown from it) and which
 // texels of that source were written since, and brings such a target up to date by redoing
 // only what those texels reach. Anything it cannot follow (another source, new islands, a
-// texture the CPU drew) is redone whole.
+// texture the CPU drew) is redone whole. Where a patch lies wholly inside the UV islands, growing
+// them changes nothing and is a plain copy: the executor keeps which tiles of an islands texture
+// are wholly inside.
 
 #include <memory>
 #include <unordered_map>
@@ -57,6 +59,9 @@ class GpuCommands final : public CommandExecutor {
   // The texels of `to` that must be redone to remake `wanted`; all of it unless it can follow.
   TexelRect ToRedo(const std::shared_ptr<RenderTexture>& to, const Origin& wanted);
   void Sweep();
+  // Whether every texel of `rect` lies inside the islands (`writes`: their current state).
+  [[nodiscard]] bool InsideIslands(const std::shared_ptr<Texture>& islands, uint64_t writes,
+                                   const TexelRect& rect);
 
   void Clear(const RenderCommand& c, const std::shared_ptr<RenderTexture>& target);
   void Paint(const RenderCommand& c, const std::shared_ptr<RenderTexture>& target);
@@ -72,6 +77,15 @@ class GpuCommands final : public CommandExecutor {
   GLuint emptyVao_ = 0;
   GLuint readFbo_ = 0;
   std::unordered_map<const Texture*, Record> records_;
+  // Per islands texture: 1 for each kIslandTile-square tile whose texels are all inside.
+  static constexpr int kIslandTile = 32;
+  struct IslandTiles {
+    std::weak_ptr<const Texture> islands;
+    uint64_t writes = 0;
+    int columns = 0;
+    std::vector<uint8_t> whole;
+  };
+  std::unordered_map<const Texture*, IslandTiles> islandTiles_;
   size_t sweepAt_ = 64;
   bool open_ = false;
 };
