@@ -1,8 +1,9 @@
 // Surface painting on the GPU: a paintable surface with two UV islands in a real window (under
 // Xvfb in CI), where the command lists run in GL. Stamps are painted, the textures read back,
 // and checked: the brush's colour where it hit, nothing outside it, the grown mask reaching over
-// an island's border by the offset and no further, fresh clear textures after a re-enable. Then
-// the same stamps run headless on the CPU, and every texel of every texture must agree.
+// an island's border by the offset and no further, fresh clear textures after a re-enable, and
+// a surface without a manager left clear under the pointer. Then the same stamps run headless
+// on the CPU, and every texel of every texture must agree.
 //
 //   paint_gpu_smoke OUT.png     exit status 0 when every check holds
 
@@ -15,6 +16,8 @@
 
 #include "engine/backend/sdl/frontend.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -24,6 +27,7 @@
 #include "engine/render/render_service.h"
 #include "engine/render/texture.h"
 #include "engine/store/store.h"
+#include "game/presentation/mouse_painter.h"
 #include "game/presentation/paint_manager.h"
 #include "game/presentation/paintable.h"
 #include "smoke_support.h"
@@ -94,11 +98,14 @@ struct Textures {
 struct Scene {
   engine::Ref<game::PaintManager> manager;
   engine::Ref<game::Paintable> surface;
+  engine::Ref<game::MousePainter> painter;
 };
 
-void Build(engine::World& world, Scene& scene) {
-  world.AddScene("Paint", [&world, &scene](engine::Scene&) {
-    scene.manager = world.CreateObject("PaintManager")->AddComponent<game::PaintManager>();
+// The surface and a camera; `bare`: without a manager, and with a pointer painter instead.
+void Build(engine::World& world, Scene& scene, bool bare = false) {
+  const int index = world.AddScene(bare ? "Bare" : "Paint", [&world, &scene, bare](engine::Scene&) {
+    if (!bare)
+      scene.manager = world.CreateObject("PaintManager")->AddComponent<game::PaintManager>();
     engine::GameObject* wall = world.CreateObject("Wall");
     wall->AddComponent<engine::MeshFilter>()->sharedMesh = TwoSquares();
     wall->AddComponent<engine::MeshRenderer>()->sharedMaterials = {
@@ -107,10 +114,42 @@ void Build(engine::World& world, Scene& scene) {
     engine::GameObject* eye = world.CreateObject("Main Camera");
     eye->SetTag("MainCamera");
     eye->transform().SetPosition({0, 0, -6});
-    eye->AddComponent<engine::Camera>();
+    engine::Camera* camera = eye->AddComponent<engine::Camera>();
     world.CreateObject("Sun")->AddComponent<engine::Light>();
+    wall->AddComponent<engine::BoxCollider>()->size = {5.0f, 2.0f, 0.1f};
+    if (bare) {
+      scene.painter = world.CreateObject("Brush")->AddComponent<game::MousePainter>();
+      scene.painter->cam = camera;
+      scene.painter->radius = 0.5f;
+    }
   });
-  world.LoadSceneNow(0);
+  world.LoadSceneNow(index);
+}
+
+// Without a manager nothing paints, and the textures the window made for the surface are clear.
+void CheckBareSurface(engine::World& world, engine::backend::Frontend& frontend) {
+  Scene scene;
+  Build(world, scene, true);
+  (void)smoke::Draw(frontend, smoke::kDelta);
+  const engine::Camera* camera = engine::Camera::main();
+  game::Paintable* surface = scene.surface.Get();
+  if (camera == nullptr || surface == nullptr || !surface->ready()) {
+    Check(false, "the surface without a manager has no textures");
+    return;
+  }
+  const glm::vec2 from(camera->WorldToScreenPoint({-1.5f, 0.0f, 0.0f}));
+  const glm::vec2 to(camera->WorldToScreenPoint({1.5f, 0.0f, 0.0f}));
+  world.Service<engine::Input>().ScriptDrag({from, to}, 6);
+  for (int i = 0; i < 10; ++i) (void)smoke::Draw(frontend, smoke::kDelta);
+  Check(scene.painter && scene.painter->transform().position().x > 0.5f,
+        "the pointer did not sweep over the surface");
+  const engine::RenderService& render = world.Service<engine::RenderService>();
+  for (const auto& texture : {surface->getMask(), surface->getExtend()}) {
+    const engine::Texture pixels = render.ReadPixels(*texture);
+    const bool clear = std::all_of(pixels.pixels().begin(), pixels.pixels().end(),
+                                   [](uint8_t v) { return v == 0; });
+    Check(clear, texture->name() + " is not clear without a manager");
+  }
 }
 
 // Paints every hit, stepping a frame after each through `frame`, reads the textures back, calls
@@ -241,6 +280,7 @@ int main(int argc, char** argv) {
             Check(false, "the screenshot was not written to " + out);
         });
     Check(!scene.surface->getExtend()->cpuDrawn(), "the paint was drawn on the CPU");
+    CheckBareSurface(world, frontend);
   }
   CheckPainted(gpu);
 
