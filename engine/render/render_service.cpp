@@ -24,10 +24,12 @@ void Remove(std::vector<T*>& list, T* item) {
 
 RenderService::RenderService(World& world) : world_(&world) {
   hook_ = world.AddStageHook(FrameStage::Animation, [this] { StepParticles(); });
+  frameHook_ = world.AddStageHook(FrameStage::Time, [this] { executed_.clear(); });
 }
 
 RenderService::~RenderService() {
   world_->RemoveStageHook(hook_);
+  world_->RemoveStageHook(frameHook_);
 }
 
 RenderService& RenderService::Get() {

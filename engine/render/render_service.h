@@ -59,7 +59,8 @@ class RenderService : public WorldService {
   [[nodiscard]] CommandExecutor* executor() const { return executor_; }
   // What `texture` holds, read from wherever the lists drew it (tests, tools).
   [[nodiscard]] Texture ReadPixels(const RenderTexture& texture) const;
-  // Everything executed and not yet taken, in order.
+  // Everything executed this frame and not yet taken, in order; a new frame starts it afresh, so
+  // a run with nothing to take it never piles it up.
   [[nodiscard]] const std::vector<RenderCommand>& executed() const { return executed_; }
   // Hands the executed commands over (the backend, once per draw).
   [[nodiscard]] std::vector<RenderCommand> TakeExecuted();
@@ -82,6 +83,7 @@ class RenderService : public WorldService {
 
   World* world_;
   World::HookId hook_;
+  World::HookId frameHook_;
   std::vector<Camera*> cameras_;
   std::vector<ParticleSystem*> particles_;
   std::vector<RenderCommand> executed_;
