@@ -1,7 +1,9 @@
 #pragma once
 // A recorded list of drawing commands (render into a texture, draw a mesh with a material,
-// copy a texture). Recording draws nothing: executing a list hands its commands, in order, to
-// the render service, where the backend takes them at its next draw and tests read them.
+// copy a texture). Recording draws nothing: executing a list runs its commands at once, in
+// order, on the render service's executor (the GPU's in a window, else the CPU), and the service
+// keeps them for tests to read until the backend takes them. The shaders lists know are in
+// command_list_shaders.h.
 
 #include <cstdint>
 #include <memory>

@@ -9,6 +9,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_software.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -23,10 +24,12 @@ void Remove(std::vector<T*>& list, T* item) {
 
 RenderService::RenderService(World& world) : world_(&world) {
   hook_ = world.AddStageHook(FrameStage::Animation, [this] { StepParticles(); });
+  frameHook_ = world.AddStageHook(FrameStage::Time, [this] { executed_.clear(); });
 }
 
 RenderService::~RenderService() {
   world_->RemoveStageHook(hook_);
+  world_->RemoveStageHook(frameHook_);
 }
 
 RenderService& RenderService::Get() {
@@ -96,8 +99,20 @@ void RenderService::StepParticles() {
 // ---- Command lists -----------------------------------------------------------------------
 
 void RenderService::Execute(const CommandList& list) {
-  ExecuteOnCpu(list.commands());
+  if (executor_ != nullptr) {
+    executor_->Execute(list.commands());
+  } else {
+    ExecuteOnCpu(list.commands());
+  }
   executed_.insert(executed_.end(), list.commands().begin(), list.commands().end());
+}
+
+Texture RenderService::ReadPixels(const RenderTexture& texture) const {
+  if (executor_ != nullptr) return executor_->ReadPixels(texture);
+  Texture out(texture.width(), texture.height(), texture.name());
+  if (const Texture* image = texture.cpuDrawn() ? texture.imageIfMade() : nullptr)
+    (void)out.SetPixels(image->pixels());
+  return out;
 }
 
 std::vector<RenderCommand> RenderService::TakeExecuted() {

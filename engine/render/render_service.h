@@ -1,6 +1,6 @@
 #pragma once
 // The world's rendering data: enabled cameras and particle systems, the commands executed
-// from command lists, and the draw list the backend walks for each camera.
+// from command lists (and what runs them), and the draw list the backend walks for each camera.
 //
 // Frame stage: particle systems advance at the animation stage (9), so what the late update
 // and the backend see has this frame's particles.
@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/world.h"
+#include "engine/render/command_executor.h"
 #include "engine/render/command_list.h"
 
 namespace engine {
@@ -50,8 +51,16 @@ class RenderService : public WorldService {
   [[nodiscard]] const std::vector<ParticleSystem*>& particleSystems() const { return particles_; }
 
   // ---- Command lists ----
+  // Runs the list at once: on the executor when one is set, else on the CPU.
   void Execute(const CommandList& list);
-  // Everything executed and not yet taken, in order.
+  // A GPU's executor while it can run lists (the window backend); null: back to the CPU. The
+  // executor must outlive its time here.
+  void SetExecutor(CommandExecutor* executor) { executor_ = executor; }
+  [[nodiscard]] CommandExecutor* executor() const { return executor_; }
+  // What `texture` holds, read from wherever the lists drew it (tests, tools).
+  [[nodiscard]] Texture ReadPixels(const RenderTexture& texture) const;
+  // Everything executed this frame and not yet taken, in order; a new frame starts it afresh, so
+  // a run with nothing to take it never piles it up.
   [[nodiscard]] const std::vector<RenderCommand>& executed() const { return executed_; }
   // Hands the executed commands over (the backend, once per draw).
   [[nodiscard]] std::vector<RenderCommand> TakeExecuted();
@@ -74,9 +83,11 @@ class RenderService : public WorldService {
 
   World* world_;
   World::HookId hook_;
+  World::HookId frameHook_;
   std::vector<Camera*> cameras_;
   std::vector<ParticleSystem*> particles_;
   std::vector<RenderCommand> executed_;
+  CommandExecutor* executor_ = nullptr;
 };
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/command_list_shaders.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/shader.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -35,107 +37,68 @@ glm::vec4 Sample(const Texture* texture, float u, float v) {
   return texture->GetPixel(x, y);
 }
 
-struct PaintBrush {
-  bool prepare = false;
-  glm::vec3 position{0.0f};
-  float radius = 1.0f;
-  float hardness = 1.0f;
-  float strength = 1.0f;
-  glm::vec4 color{1.0f, 0.0f, 0.0f, 1.0f};
-  const Texture* previous = nullptr;
-};
-
-PaintBrush BrushOf(const Material& m) {
-  PaintBrush b;
-  b.prepare = m.GetFloat("_PrepareUV") > 0.5f;
-  b.position = glm::vec3(m.GetVector("_PainterPosition"));
-  b.radius = m.GetFloat("_Radius");
-  b.hardness = m.GetFloat("_Hardness");
-  b.strength = std::clamp(m.GetFloat("_Strength"), 0.0f, 1.0f);
-  b.color = m.GetColor("_PainterColor");
-  b.previous = Readable(m.GetTexture("_MainTex"));
-  return b;
-}
-
-glm::vec4 Shade(const PaintBrush& b, const glm::vec3& world, float u, float v) {
-  if (b.prepare) return glm::vec4(1.0f);
-  const glm::vec4 before = Sample(b.previous, u, v);
-  if (b.radius <= 0.0f) return before;
-  const float d = glm::length(world - b.position);
-  const float reach = std::clamp(1.0f - d / b.radius, 0.0f, 1.0f);
-  if (reach <= 0.0f) return before;
-  // Hardness 1 fades linearly to the rim; harder brushes stay solid further out.
-  const float amount = std::pow(reach, 1.0f / std::max(b.hardness, 0.01f)) * b.strength;
-  // Coverage builds up in alpha; on bare texels the colour is the brush's own, so a soft rim
-  // fades out rather than darkening towards the empty texels' black.
-  const float t = std::clamp(amount, 0.0f, 1.0f);
+// One texel of a stamp (see command_list_shaders.h); false: beyond the brush, left as it is.
+bool Shade(const PaintBrush& b, const Texture* previous, const glm::vec3& world, float u, float v,
+           glm::vec4& out) {
+  if (b.prepare) {
+    out = glm::vec4(1.0f);
+    return true;
+  }
+  if (b.radius <= 0.0f) return false;
+  const float reach = std::clamp(1.0f - glm::length(world - b.position) / b.radius, 0.0f, 1.0f);
+  if (reach <= 0.0f) return false;
+  const glm::vec4 before = Sample(previous, u, v);
+  const float t =
+      std::clamp(std::pow(reach, 1.0f / std::max(b.hardness, 0.01f)) * b.strength, 0.0f, 1.0f);
   const glm::vec3 rgb =
       before.w > 0.0f ? glm::mix(glm::vec3(before), glm::vec3(b.color), t) : glm::vec3(b.color);
-  return {rgb, glm::mix(before.w, b.color.w, t)};
+  out = {rgb, glm::mix(before.w, b.color.w, t)};
+  return true;
 }
 
-// The mesh laid out in texture space: each triangle filled by its UVs, with the world point
-// of every texel centre interpolated from the vertices.
-void DrawInUvSpace(const RenderCommand& c, Texture& target) {
-  const Mesh& mesh = *c.mesh;
-  const std::vector<glm::vec2>& uv = mesh.uv();
-  const std::vector<glm::vec3>& vertices = mesh.vertices();
-  if (uv.size() != vertices.size() || c.submesh < 0 || c.submesh >= mesh.subMeshCount()) return;
-  const PaintBrush brush = BrushOf(*c.material);
-  const std::vector<uint32_t> indices = mesh.GetTriangles(c.submesh);
-  const float w = static_cast<float>(target.width());
-  const float h = static_cast<float>(target.height());
-  for (size_t t = 0; t + 2 < indices.size(); t += 3) {
-    const glm::vec2 a = uv[indices[t]] * glm::vec2(w, h);
-    const glm::vec2 b = uv[indices[t + 1]] * glm::vec2(w, h);
-    const glm::vec2 p = uv[indices[t + 2]] * glm::vec2(w, h);
+// The mesh laid out in texture space, each triangle visited only where the brush reaches.
+void DrawInUvSpace(const RenderCommand& c, const std::shared_ptr<RenderTexture>& target) {
+  const PaintBrush brush = PaintBrushOf(*c.material);
+  if (brush.previous == target) return;  // a stamp never reads the texels it writes
+  const Texture* previous = Readable(brush.previous);
+  Texture* image = nullptr;  // made on the first texel written
+  const int w = target->width();
+  const int h = target->height();
+  ForEachPaintTriangle(*c.mesh, c.submesh, c.matrix, w, h, [&](const PaintTriangle& t) {
+    const TexelRect rect = PaintFootprint(t, brush, w, h);
+    if (rect.empty()) return;
+    if (image == nullptr) image = &Drawn(*target);
+    const glm::vec2 a = t.pixel[0];
+    const glm::vec2 b = t.pixel[1];
+    const glm::vec2 p = t.pixel[2];
     const float area = (b.x - a.x) * (p.y - a.y) - (p.x - a.x) * (b.y - a.y);
-    if (std::abs(area) < 1e-9f) continue;
-    const glm::vec3 wa = glm::vec3(c.matrix * glm::vec4(vertices[indices[t]], 1.0f));
-    const glm::vec3 wb = glm::vec3(c.matrix * glm::vec4(vertices[indices[t + 1]], 1.0f));
-    const glm::vec3 wp = glm::vec3(c.matrix * glm::vec4(vertices[indices[t + 2]], 1.0f));
-    const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, p.x}))));
-    const int x1 =
-        std::min(target.width() - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, p.x}))));
-    const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, p.y}))));
-    const int y1 =
-        std::min(target.height() - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, p.y}))));
-    for (int y = y0; y <= y1; ++y) {
-      for (int x = x0; x <= x1; ++x) {
+    for (int y = rect.y0; y < rect.y1; ++y) {
+      for (int x = rect.x0; x < rect.x1; ++x) {
         const glm::vec2 q(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
         const float l1 = ((b.x - q.x) * (p.y - q.y) - (p.x - q.x) * (b.y - q.y)) / area;
         const float l2 = ((p.x - q.x) * (a.y - q.y) - (a.x - q.x) * (p.y - q.y)) / area;
         const float l3 = 1.0f - l1 - l2;
         if (l1 < 0.0f || l2 < 0.0f || l3 < 0.0f) continue;
-        const glm::vec3 world = wa * l1 + wb * l2 + wp * l3;
-        target.SetPixel(x, y, Shade(brush, world, q.x / w, q.y / h));
+        const glm::vec3 world = t.world[0] * l1 + t.world[1] * l2 + t.world[2] * l3;
+        glm::vec4 texel;
+        if (Shade(brush, previous, world, q.x / static_cast<float>(w), q.y / static_cast<float>(h),
+                  texel))
+          image->SetPixel(x, y, texel);
       }
     }
-  }
+  });
 }
 
-void Copy(const Texture* source, Texture& destination) {
-  if (source == nullptr || source == &destination) return;
-  if (source->width() == destination.width() && source->height() == destination.height()) {
-    destination.SetPixels(source->pixels());
+// Outside the islands, the nearest island texel along the eight directions within `reach`.
+void ExtendIslands(const Texture& source, const Texture* islands, int reach, Texture& destination) {
+  const bool sameSizes = islands != nullptr && islands->width() == source.width() &&
+                         islands->height() == source.height() &&
+                         destination.width() == source.width() &&
+                         destination.height() == source.height();
+  if (!sameSizes || reach == 0) {
+    CopyPixels(source, destination);
     return;
   }
-  for (int y = 0; y < destination.height(); ++y)
-    for (int x = 0; x < destination.width(); ++x)
-      destination.SetPixel(x, y,
-                           source->GetPixel(x * source->width() / destination.width(),
-                                            y * source->height() / destination.height()));
-}
-
-// Outside the islands, the nearest island texel along the eight directions within `offset`.
-void ExtendIslands(const Texture& source, const Texture* islands, float offset,
-                   Texture& destination) {
-  Copy(&source, destination);
-  if (islands == nullptr || islands->width() != source.width() ||
-      islands->height() != source.height())
-    return;
-  const int reach = std::clamp(static_cast<int>(std::lround(offset)), 0, 64);
-  if (reach == 0) return;
   const std::vector<uint8_t>& inside = islands->pixels();
   const std::vector<uint8_t>& from = source.pixels();
   std::vector<uint8_t> out = from;
@@ -163,48 +126,53 @@ void ExtendIslands(const Texture& source, const Texture* islands, float offset,
       }
     }
   }
-  destination.SetPixels(std::move(out));
+  (void)destination.SetPixels(std::move(out));
+}
+
+void Blit(const RenderCommand& c) {
+  auto* to = dynamic_cast<RenderTexture*>(c.destination.get());
+  const Texture* from = Readable(c.source);
+  if (to == nullptr || from == nullptr || c.source == c.destination) return;
+  if (c.material && c.material->shader() == kExtendIslandsShader) {
+    static const PropertyId islands = Shader::PropertyToID("_UVIslands");
+    static const PropertyId offset = Shader::PropertyToID("_OffsetUV");
+    ExtendIslands(*from, Readable(c.material->GetTexture(islands)),
+                  ExtendReach(c.material->GetFloat(offset)), Drawn(*to));
+  } else {
+    CopyPixels(*from, Drawn(*to));
+  }
 }
 
 }  // namespace
 
 void ExecuteOnCpu(const std::vector<RenderCommand>& commands) {
-  RenderTexture* target = nullptr;  // the screen draws nothing here
+  std::shared_ptr<RenderTexture> target;  // the screen draws nothing here
   for (const RenderCommand& c : commands) {
     switch (c.type) {
       case RenderCommandType::SetRenderTarget:
-        target = c.target.get();
+        target = c.target;
         break;
       case RenderCommandType::ClearRenderTarget:
         if (target != nullptr && c.clearColor) Drawn(*target).Fill(c.color);
         break;
       case RenderCommandType::DrawMesh:
-        if (target != nullptr && c.mesh && c.material && c.material->shader() == "Paint")
-          DrawInUvSpace(c, Drawn(*target));
+        if (target != nullptr && c.mesh && c.material && c.material->shader() == kPaintShader)
+          DrawInUvSpace(c, target);
         break;
       case RenderCommandType::CopyTexture: {
         const Texture* from = Readable(c.source);
-        if (from == nullptr) break;
+        if (from == nullptr || c.source == c.destination) break;
         if (auto* to = dynamic_cast<RenderTexture*>(c.destination.get())) {
-          Copy(from, Drawn(*to));
+          CopyPixels(*from, Drawn(*to));
         } else if (c.destination) {
-          Copy(from, *c.destination);
+          CopyPixels(*from, *c.destination);
           c.destination->Apply();
         }
         break;
       }
-      case RenderCommandType::Blit: {
-        auto* to = dynamic_cast<RenderTexture*>(c.destination.get());
-        const Texture* from = Readable(c.source);
-        if (to == nullptr || from == nullptr) break;
-        if (c.material && c.material->shader() == "ExtendIslands") {
-          ExtendIslands(*from, Readable(c.material->GetTexture("_UVIslands")),
-                        c.material->GetFloat("_OffsetUV"), Drawn(*to));
-        } else {
-          Copy(from, Drawn(*to));
-        }
+      case RenderCommandType::Blit:
+        Blit(c);
         break;
-      }
     }
   }
 }

@@ -182,7 +182,7 @@ bool Frontend::Impl::Open(const WindowOptions& opts) {
     samples = software ? 0 : 4;
   }
   gl = std::make_unique<Gl>();
-  if (!gl->scene.Open() || !gl->ui.Open()) return false;
+  if (!gl->scene.Open(world) || !gl->ui.Open()) return false;
   if (!gl->panelView.Open(window, context))
     std::fprintf(stderr, "window: the debug panel could not start; it stays hidden\n");
   // No device: the game plays silently. Screenshots need no sound.

@@ -191,8 +191,29 @@ FrameTarget* TextureCache::Target(const std::shared_ptr<RenderTexture>& texture)
   if (!texture) return nullptr;
   Entry& e = Slot(texture);
   if (!e.target) e.target = std::make_unique<FrameTarget>();
+  const bool made =
+      e.target->width() != texture->width() || e.target->height() != texture->height();
   if (!e.target->Resize(texture->width(), texture->height())) return nullptr;
+  if (made) {
+    // A new texture's memory holds whatever was there before. This may run in the middle of
+    // another pass (a texture first sampled there): leave its framebuffer and scissor as they were.
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, e.target->framebuffer());
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(bound));
+    if (scissor == GL_TRUE) glEnable(GL_SCISSOR_TEST);
+  }
   return e.target.get();
+}
+
+FrameTarget* TextureCache::Existing(const RenderTexture& texture) {
+  const auto it = entries_.find(&texture);
+  if (it == entries_.end() || !it->second.target || it->second.source.expired()) return nullptr;
+  return it->second.target.get();
 }
 
 void TextureCache::EndFrame(int maxIdleFrames) {

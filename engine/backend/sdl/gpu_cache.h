@@ -70,8 +70,10 @@ class TextureCache {
   // The GL texture to sample for `texture`: its uploaded pixels, or for a render texture the
   // colour of its frame target. 0 for null.
   GLuint Sample(const std::shared_ptr<Texture>& texture);
-  // The frame target a render texture is drawn into, made on first use.
+  // The frame target a render texture is drawn into, made transparent black on first use.
   FrameTarget* Target(const std::shared_ptr<RenderTexture>& texture);
+  // The target made for `texture`, if there is one.
+  [[nodiscard]] FrameTarget* Existing(const RenderTexture& texture);
   // A target the engine draws on the CPU (paint) shows its CPU image: uploaded when changed.
   void UploadCpuImage(const RenderTexture& texture, FrameTarget& target);
   void EndFrame(int maxIdleFrames = 120);

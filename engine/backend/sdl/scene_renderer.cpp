@@ -63,12 +63,17 @@ SceneRenderer::~SceneRenderer() {
   if (emptyVao_ != 0) glDeleteVertexArrays(1, &emptyVao_);
   if (particleVao_ != 0) glDeleteVertexArrays(1, &particleVao_);
   if (particleVbo_ != 0) glDeleteBuffers(1, &particleVbo_);
-  if (copyFbo_ != 0) glDeleteFramebuffers(1, &copyFbo_);
+  if (world_ == nullptr) return;
+  if (auto* service = world_->TryService<RenderService>();
+      service != nullptr && service->executor() == &commands_)
+    service->SetExecutor(nullptr);
 }
 
-bool SceneRenderer::Open() {
+bool SceneRenderer::Open(World& world) {
+  if (!commands_.Open()) return false;
+  world_ = &world;
+  world.Service<RenderService>().SetExecutor(&commands_);
   glGenVertexArrays(1, &emptyVao_);
-  glGenFramebuffers(1, &copyFbo_);
   glGenVertexArrays(1, &particleVao_);
   glGenBuffers(1, &particleVbo_);
   glBindVertexArray(particleVao_);
@@ -104,7 +109,8 @@ void SceneRenderer::Draw(World& world, const FrameTarget& screen) {
     if (service == nullptr || !open_) return;
   }
   GatherLights(world);
-  RunCommands(*service, screen);
+  // The lists ran when they were executed; what they recorded is only kept for tests.
+  (void)service->TakeExecuted();
   for (const Camera* camera : cameras) DrawCamera(*service, *camera, screen);
   SetBlending(false);
   glDisable(GL_CULL_FACE);
@@ -151,6 +157,7 @@ void SceneRenderer::DrawCamera(RenderService& service, const Camera& camera,
   if (camera.targetTexture) {
     target = textures_.Target(camera.targetTexture);
     if (target == nullptr) return;
+    commands_.NoteDrawn(camera.targetTexture);
   }
   target->Bind();
   View view;
@@ -340,73 +347,6 @@ void SceneRenderer::DrawParticles(RenderService& service, const Camera& camera, 
                  static_cast<GLsizei>(particleVertices_.size() / kFloatsPerVertex));
     ++drawCalls_;
   }
-}
-
-// =============================================================================================
-// Command lists
-
-void SceneRenderer::RunCommands(RenderService& service, const FrameTarget& screen) {
-  const std::vector<RenderCommand> commands = service.TakeExecuted();
-  if (commands.empty()) return;
-  const FrameTarget* target = &screen;
-  target->Bind();
-  // Meshes drawn by a command list are placed by their matrix alone, straight into the
-  // target's clip space: the list itself decides what the target shows.
-  View identity;
-  // Targets the engine draws on the CPU are shown from their CPU image (the texture cache
-  // uploads it); their GPU draws are left out.
-  bool cpuTarget = false;
-  auto cpuDrawn = [](const std::shared_ptr<Texture>& t) {
-    const auto* rt = dynamic_cast<const RenderTexture*>(t.get());
-    return rt != nullptr && rt->cpuDrawn();
-  };
-  for (const RenderCommand& c : commands) {
-    const bool skip =
-        c.type == RenderCommandType::ClearRenderTarget || c.type == RenderCommandType::DrawMesh
-            ? cpuTarget
-            : cpuDrawn(c.destination);
-    if (c.type != RenderCommandType::SetRenderTarget && skip) continue;
-    switch (c.type) {
-      case RenderCommandType::SetRenderTarget:
-        cpuTarget = cpuDrawn(c.target);
-        target = c.target ? textures_.Target(c.target) : &screen;
-        if (target == nullptr) target = &screen;
-        target->Bind();
-        break;
-      case RenderCommandType::ClearRenderTarget: {
-        GLbitfield bits = 0;
-        if (c.clearColor) bits |= GL_COLOR_BUFFER_BIT;
-        if (c.clearDepth) bits |= GL_DEPTH_BUFFER_BIT;
-        glClearColor(c.color.x, c.color.y, c.color.z, c.color.w);
-        glDepthMask(GL_TRUE);
-        glClear(bits);
-        break;
-      }
-      case RenderCommandType::DrawMesh:
-        if (const GpuMesh* mesh = meshes_.ForShared(c.mesh); mesh != nullptr && c.material) {
-          glDisable(GL_DEPTH_TEST);
-          DrawMesh(*mesh, c.submesh, *c.material, c.matrix, identity);
-        }
-        break;
-      // The window has no paint shaders of its own: a blit shows its source as it is.
-      case RenderCommandType::Blit:
-      case RenderCommandType::CopyTexture: {
-        auto destination = std::dynamic_pointer_cast<RenderTexture>(c.destination);
-        FrameTarget* to = textures_.Target(destination);
-        const GLuint from = textures_.Sample(c.source);
-        if (to == nullptr || from == 0) break;
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, copyFbo_);
-        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to->framebuffer());
-        glBlitFramebuffer(0, 0, c.source->width(), c.source->height(), 0, 0, to->width(),
-                          to->height(), GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        target->Bind();
-        break;
-      }
-    }
-  }
-  screen.Bind();
 }
 
 }  // namespace engine::backend

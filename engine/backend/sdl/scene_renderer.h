@@ -1,7 +1,7 @@
 #pragma once
-// Draws what the world holds into a frame target: command lists first (they draw into their
-// own textures), then every camera in depth order with its sky, its meshes (opaque first,
-// then transparent ones far to near) and its particles.
+// Draws what the world holds into a frame target: every camera in depth order with its sky, its
+// meshes (opaque first, then transparent ones far to near) and its particles. While it is open
+// it also runs the world's command lists on the GPU, at once, into their own textures.
 
 #include <vector>
 
@@ -9,6 +9,7 @@
 
 #include "engine/backend/sdl/gl_util.h"
 #include "engine/backend/sdl/gpu_cache.h"
+#include "engine/backend/sdl/gpu_commands.h"
 #include "engine/backend/sdl/shaders.h"
 #include "engine/core/world.h"
 
@@ -28,13 +29,15 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // Makes its vertex arrays and buffers; needs a current context. Each shader is built the
-  // first time something is drawn with it.
-  bool Open();
+  // Makes its vertex arrays and buffers and runs `world`'s command lists from now until it is
+  // destroyed; needs a current context. Each shader is built the first time something is drawn
+  // with it.
+  bool Open(World& world);
   // One frame of the world into `screen`.
   void Draw(World& world, const FrameTarget& screen);
 
   [[nodiscard]] TextureCache& textures() { return textures_; }
+  [[nodiscard]] GpuCommands& commands() { return commands_; }
   [[nodiscard]] size_t drawCalls() const { return drawCalls_; }
 
  private:
@@ -53,7 +56,6 @@ class SceneRenderer {
   };
 
   void GatherLights(World& world);
-  void RunCommands(RenderService& service, const FrameTarget& screen);
   void DrawCamera(RenderService& service, const Camera& camera, const FrameTarget& screen);
   void Clear(const Camera& camera, const View& view);
   void DrawSky(const Material& sky, const View& view, const glm::mat4& inverseViewProj);
@@ -66,11 +68,12 @@ class SceneRenderer {
   ShaderLibrary shaders_;
   MeshCache meshes_;
   TextureCache textures_;
+  GpuCommands commands_{meshes_, textures_};
+  World* world_ = nullptr;  // whose command lists run here
   Lights lights_;
   GLuint emptyVao_ = 0;
   GLuint particleVao_ = 0;
   GLuint particleVbo_ = 0;
-  GLuint copyFbo_ = 0;
   std::vector<float> particleVertices_;
   size_t drawCalls_ = 0;
   bool open_ = false;

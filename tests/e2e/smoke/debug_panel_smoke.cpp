@@ -2,7 +2,8 @@
 // laboratory, opens the debug panel with F1 as a tester does, and checks that the panel draws
 // over the game with every category of options, that a new sky colour set through the panel
 // changes the frame, and that F1 closes the panel again; then the developers' workshop from
-// the panel, where a stroke of the pointer paints its board in the window.
+// the panel, where a stroke of the pointer paints its board in the window and the shot button
+// captures the board into a thumbnail's texture.
 //
 //   debug_panel_smoke OUT.png     exit status 0 when every check holds
 
@@ -19,8 +20,11 @@
 #include "engine/core/world.h"
 #include "engine/debugpanel/debug_panel.h"
 #include "engine/input/input.h"
+#include "engine/render/render_service.h"
+#include "engine/render/texture.h"
 #include "engine/store/store.h"
 #include "engine/time/time.h"
+#include "game/debugtools/screen_shot_handler.h"
 #include "game/scenes/scenes.h"
 
 namespace {
@@ -155,5 +159,23 @@ int main(int argc, char** argv) {
   Check(stroke > 0.05f, "painting does not show in the window");
   const std::string workshopShot = out.substr(0, out.rfind('.')) + "-workshop.png";
   if (!frontend.SaveScreenshot(workshopShot)) Check(false, "no screenshot " + workshopShot);
+
+  // The shot button: the camera's picture copied on the GPU into the first thumbnail's
+  // texture, which holds the painted board at its middle.
+  game::ScreenShotHandler* shots = game::ScreenShotHandler::Instance.Get();
+  Check(shots != nullptr, "the workshop has no screenshot handler");
+  if (shots != nullptr) {
+    shots->TakeSHOT();
+    for (int i = 0; i < 3; ++i) (void)Draw(frontend);
+    const std::shared_ptr<engine::RenderTexture> shot = shots->capture(0);
+    Check(shot != nullptr, "the shot button took no picture");
+    if (shot != nullptr) {
+      const engine::Texture picture = world.Service<engine::RenderService>().ReadPixels(*shot);
+      const glm::vec4 middle = picture.GetPixel(picture.width() / 2, picture.height() * 3 / 5);
+      std::printf("  the shot's middle: (%.2f, %.2f, %.2f)\n", middle.x, middle.y, middle.z);
+      Check(middle.x > 0.8f && middle.y > 0.8f && middle.z > 0.7f,
+            "the shot does not hold the board");
+    }
+  }
   return failures == 0 ? 0 : 1;
 }

@@ -53,4 +53,21 @@ TEST(CommandListTest, ExecutedCommandsArriveInOrderUntilTaken) {
   EXPECT_TRUE(render.executed().empty());
 }
 
+TEST(CommandListTest, WhatNobodyTakesIsDroppedWhenTheNextFrameStarts) {
+  engine::World world;
+  auto target = std::make_shared<engine::RenderTexture>(8, 8, "paint", 0);
+  engine::CommandList list("fill");
+  list.SetRenderTarget(target);
+  list.ClearRenderTarget(false, true, {1, 0, 0, 1});
+  auto& render = world.Service<engine::RenderService>();
+  for (int frame = 0; frame < 3; ++frame) {
+    engine::Graphics::ExecuteCommandList(list);
+    engine::Graphics::ExecuteCommandList(list);
+    EXPECT_EQ(render.executed().size(), 4u) << "frame " << frame;
+    world.Step();
+  }
+  EXPECT_TRUE(render.executed().empty());
+  EXPECT_EQ(render.ReadPixels(*target).GetPixel(1, 1), glm::vec4(1, 0, 0, 1)) << "it did run";
+}
+
 }  // namespace
