@@ -178,6 +178,7 @@ void BuildMain(engine::Scene&, GameAssets& assets) {
   AddLaboratory(assets, transition);
   BuildTournament(*transition);
   AddDebugTools(assets);
+  FitCanvasesToScreenShape();
 }
 
 }  // namespace game::scenes
