@@ -1,7 +1,8 @@
 // Laboratory screenshot smoke test: plays the game's first launch in a real window (under Xvfb
 // in CI) up to the laboratory, writes its frame as a PNG the way --screenshot does, and checks
-// that the picture is not blank and that the shelf, the body and the star panel each show where
-// the scene places them: hiding one of them must change the picture inside its own rectangle.
+// that the picture is not blank and that the lab set, the shelf, the body and the star panel each
+// show where the scene places them: hiding one of them must change the picture inside its own
+// rectangle.
 //
 //   lab_screenshot_smoke OUT.png [WIDTH HEIGHT]     exit status 0 when every check holds
 
@@ -44,8 +45,19 @@ namespace {
 using namespace smoke;
 using game::BodyType;
 
+// The loaded object of that name, or null.
+engine::GameObject* Named(engine::World& w, const std::string& name) {
+  engine::GameObject* found = nullptr;
+  w.ForEachLoadedObject([&](engine::GameObject& o) {
+    if (found == nullptr && o.name() == name) found = &o;
+  });
+  return found;
+}
+
 void CheckLaboratory(engine::backend::Frontend& frontend, const Frame& shown, bool starPanel) {
   engine::World& w = engine::World::Current();
+  // The lab's set stands behind the body: the wall, the shelves and the pipes.
+  CheckShows(frontend, shown, Named(w, "LabSet"), "the lab set", 0.3f);
   auto* shelf = w.FindFirstObjectByType<game::GlassManager>();
   auto* body = w.FindFirstObjectByType<game::BodyDataController>();
   CheckShows(frontend, shown, shelf ? &shelf->gameObject() : nullptr, "the shelf", 0.15f);
