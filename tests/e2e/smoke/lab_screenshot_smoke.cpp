@@ -170,11 +170,11 @@ void WatchAnInjection(engine::backend::Frontend& frontend, engine::World& w,
 
   finger.ScriptRelease(grab);
   float leastCover = 1.0f;
-  // The syringe empties first (about 0.7 s); the old torso then thins away while the new one
-  // grows out of its likeness.
-  for (int frame = 0; frame < 140; ++frame) {
+  // The syringe empties first; the old torso then thins onto its likeness (about frame 26) and
+  // the new one grows out of it (frames 30 to 40 and on). The pictures keep those moments.
+  for (int frame = 0; frame < 100; ++frame) {
     const Frame f = Draw(frontend, kDelta);
-    for (int kept : {50, 60, 64, 68, 76, 90})
+    for (int kept : {20, 26, 30, 34, 40})
       if (frame == kept &&
           !frontend.SaveScreenshot(stem + "-morph" + std::to_string(frame) + ".png"))
         Check(false, "no picture of the morph");
