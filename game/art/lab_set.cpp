@@ -82,6 +82,8 @@ std::shared_ptr<engine::Mesh> LabWallMesh() {
             {kTile / 2.0f, 0.1f, kTile / 2.0f},
             Solid((row + column) % 2 == 0 ? kFloor : kFloorTile));
   }
+  // A light lip along the floor's front edge, where the set ends.
+  b.Box({0.0f, kFloorY - 0.12f, kFloorFront}, {kHalfWidth, 0.14f, 0.08f}, Solid(kTrim));
   return b.Build("LabWall");
 }
 
