@@ -15,6 +15,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/backend/sdl/window_entry.h"
+#include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/sdk/ads.h"
 #include "engine/sdk/analytics.h"
@@ -68,6 +69,10 @@ int RunInWindow(std::future<WindowModule> loading, engine::World& world,
 // The most frames a headless run may be asked for: about 19 hours of play at 60 frames a second.
 constexpr int kMaxFrames = 4'000'000;
 
+// The sides a --size may give the game's screen, in points.
+constexpr int kMinSide = 240;
+constexpr int kMaxSide = 8192;
+
 // A whole number in [0, max] with nothing around it, or a one-line reason naming the option.
 template <typename T>
 std::string ParseCount(const std::string& option, const std::string& text, T max, T& out) {
@@ -112,7 +117,31 @@ int main(int argc, char** argv) {
   std::string screenshot;
   cli.add_option("--screenshot", screenshot,
                  "Draw --frames frames (at least one) in a window and write the last as a PNG");
+  std::string sizeText;
+  cli.add_option("--size", sizeText,
+                 "The game's screen in a window, WIDTH x HEIGHT points (default 720x1280)");
   CLI11_PARSE(cli, argc, argv);
+  glm::ivec2 logicalSize{engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight};
+  if (!sizeText.empty()) {
+    const size_t x = sizeText.find('x');
+    int side[2] = {0, 0};
+    const std::string problems[2] = {
+        x == std::string::npos ? "--size must be WIDTHxHEIGHT, not \"" + sizeText + "\""
+                               : ParseCount("--size", sizeText.substr(0, x), kMaxSide, side[0]),
+        x == std::string::npos ? ""
+                               : ParseCount("--size", sizeText.substr(x + 1), kMaxSide, side[1])};
+    for (const std::string& problem : problems) {
+      if (problem.empty()) continue;
+      std::fprintf(stderr, "%s\n", problem.c_str());
+      return 2;
+    }
+    if (side[0] < kMinSide || side[1] < kMinSide) {
+      std::fprintf(stderr, "--size needs at least %d points a side\n", kMinSide);
+      return 2;
+    }
+    logicalSize = {side[0], side[1]};
+  }
+  engine::Screen::SetSize(logicalSize.x, logicalSize.y);
   for (const std::string& problem :
        {ParseCount("--frames", framesText, kMaxFrames, frames),
         ParseCount("--seed", seedText, std::numeric_limits<uint64_t>::max(), seed)}) {
@@ -149,6 +178,7 @@ int main(int argc, char** argv) {
     engine::backend::WindowOptions window;
     window.frames = frames;
     window.screenshotPath = screenshot;
+    window.logicalSize = logicalSize;
     const int status = RunInWindow(std::move(windowModule), world, window);
     return KeptProgress() ? status : (status != 0 ? status : 3);
   }

@@ -330,6 +330,49 @@ void BuildLegs(MeshBuilder& b, const BodyLook& look) {
     b.Tube({0.0f, -0.02f, 0.12f}, {0.0f, -0.32f, 0.5f}, 0.065f, 0.015f, Solid(look.skin), 5);
 }
 
+// ---- Shrunk likenesses ---------------------------------------------------------------------
+// A part that morphs out shrinks onto a thin likeness of itself, and the part that replaces it
+// grows out of the same likeness: limbs thin onto their bones, the torso onto a narrow column
+// from the neck to the hips, the head to a small head. So a morph never shows a lone blob, and
+// the short moment between the old part going and the new one coming leaves no visible hole.
+
+// The share of its distance from the bone a vertex keeps in the likeness.
+constexpr float kLikenessThickness = 0.25f;
+
+[[nodiscard]] glm::vec3 NearestOnSegment(const glm::vec3& p, const glm::vec3& a,
+                                         const glm::vec3& b) {
+  const glm::vec3 ab = b - a;
+  const float t = glm::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+  return a + ab * t;
+}
+
+// A vertex of a limb pair moved toward the bone of its own side, from `top` to `bottom` on
+// the right (+x) and mirrored on the left.
+[[nodiscard]] MeshBuilder::ShrinkCore OntoBones(glm::vec3 top, glm::vec3 bottom) {
+  return [top, bottom](const glm::vec3& p) {
+    const glm::vec3 side(p.x < 0.0f ? -1.0f : 1.0f, 1.0f, 1.0f);
+    const glm::vec3 bone = NearestOnSegment(p, top * side, bottom * side);
+    return bone + (p - bone) * kLikenessThickness;
+  };
+}
+
+void SetLikeness(MeshBuilder& b, BodyType type) {
+  switch (type) {
+    case BodyType::HEAD:
+      b.SetShrinkCore([](const glm::vec3& p) { return p * 0.45f; });
+      return;
+    case BodyType::BODY:
+      b.SetShrinkCore([](const glm::vec3& p) { return p * glm::vec3(0.35f, 0.9f, 0.45f); });
+      return;
+    case BodyType::ARMS:
+      b.SetShrinkCore(OntoBones({0.3f, 0.0f, 0.0f}, {0.41f, -0.58f, 0.0f}));
+      return;
+    case BodyType::LEGS:
+      b.SetShrinkCore(OntoBones({0.13f, 0.0f, 0.0f}, {0.145f, -0.82f, 0.0f}));
+      return;
+  }
+}
+
 }  // namespace
 
 glm::vec3 PartPivot(BodyType type) {
@@ -349,6 +392,7 @@ glm::vec3 PartPivot(BodyType type) {
 std::shared_ptr<engine::Mesh> PartMesh(const BodyLook& look, BodyType type, bool features,
                                        const char* name) {
   MeshBuilder b;
+  SetLikeness(b, type);
   switch (type) {
     case BodyType::HEAD:
       BuildHead(b, look, features);

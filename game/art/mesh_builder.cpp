@@ -134,7 +134,8 @@ std::shared_ptr<engine::Mesh> MeshBuilder::Build(std::string name, float scale) 
     mesh->AddBlendShapeTarget("Features", retracted);
   }
   std::vector<glm::vec3> shrunk(positions.size());
-  for (size_t i = 0; i < shrunk.size(); ++i) shrunk[i] = positions[i] * kShrunkFraction;
+  for (size_t i = 0; i < shrunk.size(); ++i)
+    shrunk[i] = shrinkCore_ ? shrinkCore_(positions_[i]) * scale : positions[i] * kShrunkFraction;
   mesh->AddBlendShapeTarget("Shrink", shrunk);
   return mesh;
 }

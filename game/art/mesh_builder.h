@@ -4,13 +4,15 @@
 // the body's morph drives:
 //   "Features" (only when features were added): every feature face retracts into its anchor,
 //              so at weight 100 ears, fins and crests are gone into the part;
-//   "Shrink":  every vertex moves to 2 % of its distance from the part's origin, so at weight
-//              100 the part has shrunk away.
+//   "Shrink":  every vertex moves onto the part's core (SetShrinkCore); by default the core
+//              is 2 % of the vertex's distance from the part's origin, so at weight 100 the
+//              part has shrunk away.
 // Weight 0 on every shape is the built pose.
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -45,6 +47,11 @@ class MeshBuilder {
   void Wedge(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, float thickness,
              const Paint& paint);
 
+  // Where each vertex goes in "Shrink", from its built position (builder coordinates). A body
+  // part shrinks onto a thin likeness of itself, so a morph never leaves a blob or a gap.
+  using ShrinkCore = std::function<glm::vec3(const glm::vec3& position)>;
+  void SetShrinkCore(ShrinkCore core) { shrinkCore_ = std::move(core); }
+
   [[nodiscard]] bool hasFeatures() const { return hasFeatures_; }
   [[nodiscard]] size_t triangleCount() const { return positions_.size() / 3; }
 
@@ -63,6 +70,7 @@ class MeshBuilder {
   std::vector<glm::vec4> colors_;
   std::vector<glm::vec3> anchors_;  // where each vertex goes in "Features"
   std::vector<bool> feature_;
+  ShrinkCore shrinkCore_;
   glm::vec3 anchor_{0.0f};
   bool inFeature_ = false;
   bool hasFeatures_ = false;

@@ -7,6 +7,8 @@ namespace game::art {
 namespace {
 
 constexpr glm::vec4 kSteel{0.78f, 0.8f, 0.86f, 1.0f};
+constexpr glm::vec4 kNeedle{0.3f, 0.32f, 0.4f, 1.0f};
+constexpr glm::vec4 kCollar{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr glm::vec4 kGlass{0.82f, 0.94f, 1.0f, 0.28f};
 constexpr glm::vec4 kRubber{0.16f, 0.14f, 0.2f, 1.0f};
 constexpr glm::vec4 kPlastic{0.97f, 0.97f, 1.0f, 1.0f};
@@ -25,8 +27,11 @@ SyringeMeshes BuildSyringeMeshes() {
   SyringeMeshes m;
   {
     MeshBuilder b;
-    b.Tube({0.0f, 0.3f, 0.0f}, {0.0f, 0.0f, 0.0f}, 0.014f, 0.0f, Solid(kSteel), 5);
-    b.Tube({0.0f, 0.28f, 0.0f}, {0.0f, kBarrelBottom, 0.0f}, 0.03f, 0.06f, Solid(kSteel), 6);
+    // A long, dark needle reads against skin and sky alike, and its bright collar shows where
+    // the point begins.
+    b.Tube({0.0f, 0.3f, 0.0f}, {0.0f, 0.0f, 0.0f}, 0.026f, 0.0f, Solid(kNeedle), 6);
+    b.Tube({0.0f, 0.25f, 0.0f}, {0.0f, 0.3f, 0.0f}, 0.045f, 0.045f, Solid(kCollar), 8);
+    b.Tube({0.0f, 0.3f, 0.0f}, {0.0f, kBarrelBottom, 0.0f}, 0.035f, 0.07f, Solid(kSteel), 6);
     m.needle = b.Build("SyringeNeedle");
   }
   {

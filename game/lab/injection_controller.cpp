@@ -19,6 +19,8 @@ namespace game {
 void InjectionController::Start() {
   _player = Player::Instance();
   _glasses = InputManager::Instance();
+  if (engine::GameObject* syringe = injection.Get())
+    restPosition_ = syringe->transform().position();
   if (UpdateManager* updates = UpdateManager::Instance())
     updates->RegisterSlicedUpdate(this, UpdateManager::UpdateMode::Always);
 }
@@ -38,21 +40,34 @@ glm::vec2 InjectionController::ScaledPointer() const {
 void InjectionController::BatchUpdate() {
   if (GameController::DebugEnabled() || InputManager::Type() != InputType::INJECTION) return;
   // A finger already down when the syringe fills starts a drag without a jump.
-  if (engine::Input::GetMouseButton() && !isDragged) {
-    isDragged = true;
-    _mouseReference = ScaledPointer();
-  }
-  if (engine::Input::GetMouseButtonDown()) {
-    isDragged = true;
-    _mouseReference = ScaledPointer();
-  }
+  if (engine::Input::GetMouseButton() && !isDragged) Grab();
+  if (engine::Input::GetMouseButtonDown()) Grab();
   if (engine::Input::GetMouseButtonUp()) {
     InjectionDetector* sensor = _detector.Get();
     // An accepted release has set the mode to NONE and stored the part.
-    if (sensor != nullptr && sensor->isDetected()) Morphing().Forget();
+    if (sensor != nullptr && sensor->isDetected()) {
+      Morphing().Forget();
+    } else {
+      ReturnToRest();
+    }
     isDragged = false;
   }
   if (GameController::TutorialType() == TutorialType::NONE && isDragged) Move();
+}
+
+void InjectionController::Grab() {
+  isDragged = true;
+  _mouseReference = ScaledPointer();
+  if (returnSeconds > 0.0f)
+    if (engine::GameObject* syringe = injection.Get()) engine::Tweens::Kill(&syringe->transform());
+}
+
+void InjectionController::ReturnToRest() {
+  engine::GameObject* syringe = injection.Get();
+  if (returnSeconds <= 0.0f || syringe == nullptr) return;
+  engine::Tweens::Kill(&syringe->transform());
+  engine::DOMove(syringe->transform(), restPosition_, returnSeconds)
+      .SetEase(engine::Ease::OutCubic);
 }
 
 void InjectionController::Move() {

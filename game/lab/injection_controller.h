@@ -3,7 +3,8 @@
 // finger, one tenth of the scaled finger movement per frame, inside the move limits (movement
 // past a limit is lost, so the syringe leaves the limit as soon as the finger turns back). After
 // a morph it sends the tip sensor up and back to its start pose and returns the input to the
-// shelf. It runs every frame through the batched update.
+// shelf. A refused release can glide the syringe back to its rest (`returnSeconds`); the next
+// press takes it from wherever it is. It runs every frame through the batched update.
 
 #include <glm/glm.hpp>
 
@@ -29,6 +30,9 @@ struct InjectionControllerFields {
   float _sensitivity = 40.0f;                 // scale of the finger position (screen fractions)
   engine::Ref<InjectionDetector> _detector;   // the tip sensor; moves with `injection`
   engine::Ref<Tariur> _tariur;                // the syringe body
+  // Seconds in which a release off the parts glides the syringe back to where it rested when
+  // the scene started, so the player sees it refused; 0: it stays where it was let go.
+  float returnSeconds = 0.0f;
 };
 
 class InjectionController : public engine::Behaviour<InjectionController>,
@@ -77,6 +81,10 @@ class InjectionController : public engine::Behaviour<InjectionController>,
  private:
   // The pointer in screen fractions times the sensitivity.
   [[nodiscard]] glm::vec2 ScaledPointer() const;
+  // A press takes the syringe where it is: any glide back to its rest stops.
+  void Grab();
+  // A refused release: the syringe glides back to its rest.
+  void ReturnToRest();
 
   engine::Ref<InputManager> _glasses;
   engine::Ref<Player> _player;
@@ -89,6 +97,7 @@ class InjectionController : public engine::Behaviour<InjectionController>,
   glm::vec3 _touch{0.0f};
   glm::vec3 _targetPos{0.0f};
   glm::vec2 _mouseReference{0.0f};
+  glm::vec3 restPosition_{0.0f};  // where `injection` stood when the scene started
   engine::CancellationTokenSource morphingToken;
 };
 

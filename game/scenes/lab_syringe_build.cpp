@@ -1,5 +1,7 @@
 #include "game/scenes/lab_syringe_build.h"
 
+#include <glm/gtx/quaternion.hpp>
+
 #include "engine/core/world.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
@@ -50,15 +52,21 @@ SyringeParts BuildSyringe(const SyringeLayout& layout) {
   engine::GameObject* pivot = parts.root->AddChild(art::kSyringePivot);
   engine::GameObject* model = pivot->AddChild("Model");
   model->transform().SetLocalScale(glm::vec3(layout.modelScale));
+  // The syringe leans off its point, so while the point sits on a part (the model turns its up
+  // onto the surface) the barrel and the plunger stand up and to the right of it, beside the
+  // body, and never point at the camera over the face.
+  engine::GameObject* lean = model->AddChild("Lean");
+  const glm::vec3 leaned = glm::normalize(layout.lean);
+  lean->transform().SetLocalRotation(glm::rotation(glm::vec3(0.0f, 1.0f, 0.0f), leaned));
 
-  AddMesh(*model, "Needle", meshes.needle, materials.steel);
-  AddMesh(*model, "Barrel", meshes.barrel, materials.glass)->castShadows = false;
-  engine::MeshRenderer* liquid = AddMesh(*model, "Liquid", meshes.liquid, materials.liquid);
+  AddMesh(*lean, "Needle", meshes.needle, materials.steel);
+  AddMesh(*lean, "Barrel", meshes.barrel, materials.glass)->castShadows = false;
+  engine::MeshRenderer* liquid = AddMesh(*lean, "Liquid", meshes.liquid, materials.liquid);
   liquid->gameObject().AddComponent<Wobble>();
-  engine::MeshRenderer* plunger = AddMesh(*model, "Plunger", meshes.plunger, materials.plunger);
+  engine::MeshRenderer* plunger = AddMesh(*lean, "Plunger", meshes.plunger, materials.plunger);
   plunger->transform().SetLocalPosition({0.0f, art::kPlungerIn, 0.0f});
-  engine::ParticleSystem* drops = AddDrip(*model, "Drip", true, materials.drip);
-  engine::ParticleSystem* glow = AddDrip(*model, "DripGlow", false, materials.drip);
+  engine::ParticleSystem* drops = AddDrip(*lean, "Drip", true, materials.drip);
+  engine::ParticleSystem* glow = AddDrip(*lean, "DripGlow", false, materials.drip);
 
   parts.tariur = model->AddComponent<Tariur>();
   parts.tariur->_drip = {drops, glow};
@@ -80,11 +88,13 @@ SyringeParts BuildSyringe(const SyringeLayout& layout) {
   parts.sensor->injection = model;
   parts.sensor->_layerMask = layout.bodyLayers;
   parts.sensor->rotationSpeed = 7.0f;
-  // At rest the point leans into the screen, toward the body behind it.
-  parts.sensor->defaultRotation = {-28.0f, 0.0f, 0.0f};
+  // At rest the barrel stands up and a little to the right, the point down toward the body.
+  parts.sensor->defaultRotation =
+      glm::degrees(glm::eulerAngles(glm::rotation(leaned, glm::normalize(layout.restLean))));
   model->transform().SetEulerAngles(parts.sensor->defaultRotation);
   parts.sensor->_rotation = pivot;
-  parts.sensor->colorTo = {1.0f, 0.62f, 0.62f, 1.0f};
+  // The part under the point lights up bright (the colour multiplies the part's own).
+  parts.sensor->colorTo = {1.5f, 1.5f, 1.3f, 1.0f};
   parts.sensor->colorFrom = {1.0f, 1.0f, 1.0f, 1.0f};
   parts.sensor->startPosition = layout.start;
 
@@ -93,6 +103,7 @@ SyringeParts BuildSyringe(const SyringeLayout& layout) {
   parts.drag->moveLimitsX = layout.limitsX;
   parts.drag->moveLimitsY = layout.limitsY;
   parts.drag->_sensitivity = layout.sensitivity;
+  parts.drag->returnSeconds = 0.35f;
   parts.drag->_detector = parts.sensor;
   parts.drag->_tariur = parts.tariur;
   parts.sensor->_injectionController = parts.drag;

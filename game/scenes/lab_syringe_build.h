@@ -5,7 +5,8 @@
 //   Syringe          InjectionDetector, Animator ("Injection", "Aim"); dragged; the ray's start
 //     Pivot          the needle's pivot (reset after each injection); the clips move it
 //       Model        tilts its point onto the part under the tip; Tariur
-//         Needle Barrel Liquid (Wobble) Plunger Drip DripGlow
+//         Lean         leans the syringe off its point to the right
+//           Needle Barrel Liquid (Wobble) Plunger Drip DripGlow
 //   SyringeDrag      InjectionController
 //
 // The root sits at the needle's point: the sensor casts from there along world +z.
@@ -21,11 +22,15 @@
 namespace game::scenes {
 
 struct SyringeLayout {
-  glm::vec3 start{0.7f, 0.35f, 3.6f};  // the point's rest, in world space
+  glm::vec3 start{0.7f, 0.05f, 3.6f};  // the point's rest, in world space
   glm::vec2 limitsX{-0.85f, 0.85f};
   glm::vec2 limitsY{-1.25f, 0.95f};
   float sensitivity = 24.0f;  // a finger across the screen moves the syringe 2.4 units
   float modelScale = 0.6f;
+  // Where the barrel points from the needle's point, in the model's own axes (its up is turned
+  // onto the surface under the point), and in the world while the syringe rests.
+  glm::vec3 lean{0.45f, 0.55f, 0.7f};
+  glm::vec3 restLean{0.35f, 0.9f, -0.25f};
   // The mask of the body parts' colliders (the body template's parts lie on "Default").
   uint32_t bodyLayers = 1u;
 };

@@ -14,6 +14,7 @@
 #include "engine/core/world.h"
 #include "engine/render/texture.h"
 #include "engine/ui/sprite.h"
+#include "game/lab/boss_level_badge.h"
 #include "game/lab/hint_arrow_aim.h"
 #include "game/lab/introduction.h"
 #include "game/scenes/ui_build.h"
@@ -341,6 +342,33 @@ WeaponOfferParts BuildWeaponOffer() {
   return {button, ad, free};
 }
 
+// ---- Boss-level badge ----------------------------------------------------------------------
+
+engine::GameObject* BuildBossBadge() {
+  engine::GameObject* canvas = AddCanvas("BossLevel", 6);
+  // Under the coin counter, right of the star panel and above the tournament switch: where the
+  // eye goes from the level number.
+  engine::GameObject* badge =
+      AddElement(*canvas, "BossBadge", {1.0f, 1.0f}, {280.0f, 64.0f}, {-155.0f, -150.0f});
+  FaceStyle plate;
+  plate.pixels = {280, 64};
+  plate.radius = 32.0f;
+  plate.color = {0.9f, 0.12f, 0.18f, 1.0f};
+  plate.rimColor = kGold;
+  plate.rim = 5.0f;
+  plate.highlight = 0.35f;
+  plate.shade = 0.25f;
+  engine::Image* image = AddImage(*badge, glm::vec4(1.0f));
+  image->sprite = FaceSprite("BossBadge", plate);
+  image->raycastTarget = false;
+  engine::Text* word = AddText(*AddStretched(*badge, "Label"), "<b>BOSS LEVEL!</b>", 34);
+  word->outlineColor = kInk;
+  word->outlineWidth = 4.0f;
+  badge->SetActive(false);
+  canvas->AddComponent<BossLevelBadge>()->badge = badge;
+  return badge;
+}
+
 // ---- Hints -------------------------------------------------------------------------------
 
 namespace {
@@ -435,6 +463,7 @@ LabUi BuildLabUi(const LabUiLinks& links, const LabUiData& data) {
   const WeaponOfferParts weapon = BuildWeaponOffer();
   engine::Button* fight = BuildFightButton();
   const HintParts hints = BuildHints();
+  BuildBossBadge();
 
   shelf.shelf->button = fight;
   shelf.shelf->tutorial = {0, 1};

@@ -25,10 +25,10 @@
 #include "game/lab/input_manager.h"
 #include "game/lab/introduction.h"
 #include "game/lab/player.h"
-#include "game/lab/status_system.h"
-#include "game/presentation/cut_out.h"
 #include "game/lab/shelf_data.h"
+#include "game/lab/status_system.h"
 #include "game/lab/weapons_data.h"
+#include "game/presentation/cut_out.h"
 
 namespace game::scenes {
 
@@ -78,6 +78,9 @@ struct WeaponOfferParts {
 };
 WeaponOfferParts BuildWeaponOffer();
 
+// The boss-level badge under the coin counter, hidden; it shows itself on a boss level.
+engine::GameObject* BuildBossBadge();
+
 // The onboarding hints, hidden, on their own canvas; they never take a touch.
 struct HintParts {
   Introduction* hints = nullptr;
@@ -92,9 +95,9 @@ HintParts BuildHints();
 
 // What the laboratory's interface is bound to; each may be null.
 struct LabUiLinks {
-  Player* player = nullptr;      // the lab mutant
+  Player* player = nullptr;       // the lab mutant
   InputManager* input = nullptr;  // the laboratory input
-  CutOut* cutOut = nullptr;      // the transition whose completion leads into the fight
+  CutOut* cutOut = nullptr;       // the transition whose completion leads into the fight
 };
 
 struct LabUi {

@@ -4,12 +4,16 @@
 
 #include "engine/core/world.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/art/lab_set.h"
+#include "game/art/mesh_builder.h"
 #include "game/frame/game_controller.h"
 #include "game/frame/settings_ui.h"
 #include "game/frame/tap_to_start.h"
@@ -107,6 +111,18 @@ void AddSettings() {
   open->onClick.AddListener(settings, &SettingsUI::Open);
 }
 
+// The lab set behind the mutant: the wall, the shelves with their glassware and the pipes.
+void AddLabSet() {
+  engine::World& w = engine::World::Current();
+  auto material = std::make_shared<engine::Material>("Standard", "LabSet");
+  engine::GameObject* set = w.CreateObject("LabSet");
+  for (auto [name, mesh] :
+       {std::pair{"Wall", art::LabWallMesh()}, std::pair{"Props", art::LabPropsMesh()}}) {
+    engine::MeshRenderer* renderer = art::AddMesh(*set->AddChild(name), mesh, material);
+    renderer->castShadows = false;
+  }
+}
+
 // Where the mutant stands: in front of the camera, behind the syringe's reach.
 constexpr glm::vec3 kBodySpot{0.0f, -1.1f, 5.0f};
 
@@ -121,6 +137,7 @@ void AddLaboratory(GameAssets& assets, CutOut* transition) {
   light->color = {1.0f, 0.96f, 0.9f, 1.0f};
   light->intensity = 1.1f;
 
+  AddLabSet();
   const SyringeParts syringe = BuildSyringe();
 
   auto* input = w.CreateObject("LabInput")->AddComponent<InputManager>();
@@ -178,6 +195,7 @@ void BuildMain(engine::Scene&, GameAssets& assets) {
   AddLaboratory(assets, transition);
   BuildTournament(*transition);
   AddDebugTools(assets);
+  FitCanvasesToScreenShape();
 }
 
 }  // namespace game::scenes

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/backend/sprite_textures.h"
+#include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -16,6 +17,16 @@ engine::GameObject* AddCanvas(const std::string& name, int sortingOrder) {
   object->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
   object->AddComponent<engine::CanvasScaler>();
   return object;
+}
+
+void FitCanvasesToScreenShape() {
+  const float screenAspect =
+      static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+  for (engine::CanvasScaler* scaler :
+       engine::World::Current().FindObjectsByType<engine::CanvasScaler>(true)) {
+    const glm::vec2 ref = scaler->referenceResolution;
+    scaler->matchWidthOrHeight = screenAspect > ref.x / ref.y ? 1.0f : 0.0f;
+  }
 }
 
 engine::GameObject* AddElement(engine::GameObject& parent, const std::string& name,
@@ -86,8 +97,8 @@ std::shared_ptr<engine::Texture> PaintFace(const std::string& name, const FaceSt
       const glm::vec2 p = glm::vec2(x, y) + 0.5f;
       // Signed distance to the rounded rectangle: negative inside.
       const glm::vec2 q = glm::abs(p - centre) - (half - glm::vec2(radius));
-      const float d = glm::length(glm::max(q, glm::vec2(0.0f))) +
-                      std::min(std::max(q.x, q.y), 0.0f) - radius;
+      const float d =
+          glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
       // Texture rows run bottom-up: 1 at the top edge, 0 at the bottom.
       const float up = p.y / static_cast<float>(h);
       glm::vec3 face = glm::mix(glm::vec3(style.color), glm::vec3(1.0f),

@@ -29,6 +29,12 @@ engine::Text* AddText(engine::GameObject& element, const std::string& text, int 
 // A button with a tinted image as its target graphic.
 engine::Button* AddButton(engine::GameObject& element, const glm::vec4& color);
 
+// Lets every canvas of the scene being built fit the screen's shape: on a screen wider than the
+// portrait reference the canvases match its height (the elements keep their size and the
+// corners move apart, as the camera's view widens around the body), on a narrower one its
+// width. Call at the end of a scene builder.
+void FitCanvasesToScreenShape();
+
 // A symbol painted into the middle of a face.
 enum class FaceMark { None, Gear };
 

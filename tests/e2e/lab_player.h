@@ -39,6 +39,16 @@ constexpr float kH = static_cast<float>(engine::Screen::kReferenceHeight);
 // Where the finger grabs the syringe: mid-screen, well above the shelf's swipe band.
 constexpr glm::vec2 kGrab{kW * 0.5f, kH * 0.6f};
 
+// The screen the game sees now (a test may give it another shape than the reference).
+[[nodiscard]] inline glm::vec2 ScreenSize() {
+  return {static_cast<float>(engine::Screen::width()),
+          static_cast<float>(engine::Screen::height())};
+}
+// Where the finger grabs the syringe on the current screen.
+[[nodiscard]] inline glm::vec2 Grab() {
+  return ScreenSize() * glm::vec2(0.5f, 0.6f);
+}
+
 class LabPlayer {
  public:
   explicit LabPlayer(engine::testing::Harness& h)
@@ -117,12 +127,13 @@ class LabPlayer {
     game::InjectionDetector* tip = game::SyringeTip();
     engine::Collider* target = game::SyringeTarget(part);
     if (tip == nullptr || target == nullptr) return false;
-    glm::vec2 finger = kGrab;
+    glm::vec2 finger = Grab();
     h_.Drag({finger, finger}, 2, false);
     for (int step = 0; step < 12; ++step) {
       const glm::vec3 point = tip->transform().position();
       const glm::vec3 aim = game::SyringeSpotOn(*target, point.z);
-      const glm::vec2 move = game::SyringeFingerMove(point, aim, game::SyringeSensitivity(), {kW, kH});
+      const glm::vec2 move =
+          game::SyringeFingerMove(point, aim, game::SyringeSensitivity(), ScreenSize());
       h_.Drag({finger, finger + move}, 8, false);
       finger += move;
       h_.Hold(finger, 3);
@@ -131,7 +142,7 @@ class LabPlayer {
     return tip->HitObject() == &target->gameObject();
   }
 
-  void LetGo() { h_.Release(kGrab); }
+  void LetGo() { h_.Release(Grab()); }
 
   // A whole injection: the vial, the fill, the aim and the release; then the morph's end.
   void Inject(MutatedParts potion, BodyType part) {

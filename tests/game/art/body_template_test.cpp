@@ -124,7 +124,7 @@ TEST(BodyTemplate, EveryAnimalsPartsDifferFromEveryOtherAnimals) {
   }
 }
 
-TEST(BodyTemplate, FullWeightsShrinkAPartAwayAndPullAHeadsFeaturesIn) {
+TEST(BodyTemplate, FullWeightsPullAHeadsFeaturesIn) {
   const auto head =
       game::art::PartMesh(game::art::LookOf(game::MutatedParts::BUNNY), BodyType::HEAD, true, "h");
   ASSERT_EQ(head->blendShapeCount(), 2);
@@ -132,9 +132,43 @@ TEST(BodyTemplate, FullWeightsShrinkAPartAwayAndPullAHeadsFeaturesIn) {
   head->ApplyBlendShapes({100.0f, 0.0f}, posed);
   posed.RecalculateBounds();
   EXPECT_LT(posed.bounds().size().y, 0.7f * head->bounds().size().y) << "the long ears go in";
-  head->ApplyBlendShapes({0.0f, 100.0f}, posed);
-  posed.RecalculateBounds();
-  EXPECT_LT(posed.bounds().size().y, 0.05f * head->bounds().size().y);
+}
+
+// A part shrunk all the way is a thin likeness of itself in its own place, never a blob: the
+// torso still reaches from the neck to the hips and the limbs from the joints to the hands and
+// feet, only thinner; the head is a small head. A morph grows the new part out of it.
+TEST(BodyTemplate, AFullyShrunkPartIsAThinLikenessInItsPlace) {
+  struct Case {
+    BodyType type;
+    float minHeight;  // share of the built height the likeness keeps
+    float maxHeight;
+    float maxDepth;  // share of the built depth (front to back) it keeps
+  };
+  const Case cases[] = {
+      {BodyType::HEAD, 0.3f, 0.6f, 0.6f},
+      {BodyType::BODY, 0.8f, 1.0f, 0.6f},
+      {BodyType::ARMS, 0.7f, 1.0f, 0.4f},
+      {BodyType::LEGS, 0.8f, 1.0f, 0.4f},
+  };
+  for (game::MutatedParts animal : {game::MutatedParts::HULK, game::MutatedParts::SHARK}) {
+    for (const Case& c : cases) {
+      const auto mesh = game::art::PartMesh(game::art::LookOf(animal), c.type, false, "p");
+      std::vector<float> weights(static_cast<size_t>(mesh->blendShapeCount()), 0.0f);
+      weights[static_cast<size_t>(mesh->GetBlendShapeIndex("Shrink"))] = 100.0f;
+      engine::Mesh posed;
+      mesh->ApplyBlendShapes(weights, posed);
+      posed.RecalculateBounds();
+      const glm::vec3 built = mesh->bounds().size();
+      const glm::vec3 shrunk = posed.bounds().size();
+      const std::string what =
+          std::string(game::ToString(animal)) + " " + std::string(game::ToString(c.type));
+      EXPECT_GE(shrunk.y, c.minHeight * built.y) << what << " shrinks to a blob";
+      EXPECT_LE(shrunk.y, c.maxHeight * built.y) << what;
+      EXPECT_LE(shrunk.z, c.maxDepth * built.z) << what << " does not thin";
+      EXPECT_NEAR(posed.bounds().center.y, mesh->bounds().center.y, 0.25f * built.y)
+          << what << " leaves its place";
+    }
+  }
 }
 
 }  // namespace

@@ -92,6 +92,34 @@ TEST_F(InjectionControllerTest, MovementPastALimitIsLostSoTheWayBackStartsAtOnce
   EXPECT_NEAR(At().x, 0.25f, 1e-5f);
 }
 
+// With a return time set, a refused release glides the syringe back to its rest: not a jump, and
+// all the way; a press during the glide takes the syringe where it is and drags it on from there.
+TEST_F(InjectionControllerTest, ARefusedReleaseGlidesTheSyringeBackToItsRest) {
+  const glm::vec3 rest = At();
+  drag->returnSeconds = 0.3f;
+  h.Drag({{0, kH / 2}, {kW, kH / 2}}, 10);  // +1 in x, let go over nothing
+  EXPECT_EQ(InputManager::Type(), InputType::INJECTION) << "refused";
+  const float away = At().x - rest.x;
+  EXPECT_GT(away, 0.8f) << "the syringe jumped back";
+  h.Frame(3);
+  EXPECT_LT(At().x - rest.x, away) << "it glides back";
+  EXPECT_GT(At().x - rest.x, 0.0f);
+
+  engine::Input& in = engine::Input::Get();
+  in.ScriptDrag({{kW / 2, kH / 2}, {kW / 2, kH / 2}}, 1, false);  // a press stops the glide
+  h.PlayScript();
+  const float caught = At().x;
+  h.Seconds(0.5f);
+  EXPECT_FLOAT_EQ(At().x, caught) << "the held syringe stays in the hand";
+  in.ScriptDrag({{kW / 2, kH / 2}, {kW, kH / 2}}, 6);  // +0.5 from where it was caught
+  h.PlayScript();
+  EXPECT_GT(At().x, caught + 0.3f);
+  h.Seconds(0.5f);
+  EXPECT_NEAR(At().x, rest.x, 1e-4f) << "back at its rest";
+  EXPECT_NEAR(At().y, rest.y, 1e-4f);
+  EXPECT_FLOAT_EQ(At().z, rest.z);
+}
+
 TEST_F(InjectionControllerTest, OutsideTheInjectionModeTheSyringeStays) {
   for (InputType mode : {InputType::NONE, InputType::SLIDE}) {
     input->SetType(mode);
