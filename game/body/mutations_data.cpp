@@ -138,7 +138,7 @@ MutationsData MutationsData::Load(const std::string& path) {
 }
 
 std::string MutationsData::DefaultPath() {
-  return std::string(SERUM_DATA_DIR) + "/mutations.json";
+  return data::DataPath("mutations.json");
 }
 
 const PartsData& MutationsData::part(MutatedParts animal, BodyType type) const {

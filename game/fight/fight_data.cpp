@@ -296,7 +296,7 @@ std::vector<EnvironmentTheme> LoadEnvironmentThemes(const std::string& path) {
 }
 
 std::string FightDataPath(const std::string& file) {
-  return std::string(SERUM_DATA_DIR) + "/" + file;
+  return data::DataPath(file);
 }
 
 bool CheckTableSize(const std::string& owner, const std::string& table, size_t have, size_t need) {

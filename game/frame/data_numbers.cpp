@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <set>
+#include <utility>
 
 namespace game::data {
 namespace {
 
 int loading = 0;
+std::string folder;  // empty: the source tree's data/
 
 std::set<std::string>& Reported() {
   static std::set<std::string> lines;
@@ -78,6 +80,14 @@ LoadingFile::~LoadingFile() {
 
 void ResetDataReports() {
   Reported().clear();
+}
+
+std::string DataPath(const std::string& file) {
+  return (folder.empty() ? std::string(SERUM_DATA_DIR) : folder) + "/" + file;
+}
+
+void SetDataFolder(std::string newFolder) {
+  folder = std::move(newFolder);
 }
 
 }  // namespace game::data

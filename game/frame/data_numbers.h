@@ -36,4 +36,11 @@ class LoadingFile {
 // Forgets the lines already written (tests).
 void ResetDataReports();
 
+// Where the designer file `file` (a name such as "fight.json") is read from: the source tree's
+// data/ folder, or the folder set with SetDataFolder.
+[[nodiscard]] std::string DataPath(const std::string& file);
+// Reads the designer files from `folder` from now on (tests with a damaged copy of data/);
+// an empty folder goes back to data/.
+void SetDataFolder(std::string folder);
+
 }  // namespace game::data

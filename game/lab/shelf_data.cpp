@@ -151,7 +151,7 @@ ShelfData ShelfData::Load(const std::string& path) {
 }
 
 std::string ShelfData::DefaultPath() {
-  return std::string(SERUM_DATA_DIR) + "/potions.json";
+  return data::DataPath("potions.json");
 }
 
 std::shared_ptr<engine::Texture> PaintPotionIcon(const std::string& name,

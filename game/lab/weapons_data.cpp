@@ -82,7 +82,7 @@ WeaponsData WeaponsData::Load(const std::string& path) {
 }
 
 std::string WeaponsData::DefaultPath() {
-  return std::string(SERUM_DATA_DIR) + "/weapons.json";
+  return data::DataPath("weapons.json");
 }
 
 }  // namespace game

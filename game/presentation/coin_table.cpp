@@ -71,7 +71,7 @@ CoinTable LoadCoinTable(const std::string& path) {
 }
 
 std::string CoinTablePath() {
-  return std::string(SERUM_DATA_DIR) + "/coins.json";
+  return data::DataPath("coins.json");
 }
 
 }  // namespace game

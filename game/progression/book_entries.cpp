@@ -83,7 +83,7 @@ BookEntries BookEntries::Load(const std::string& path) {
 }
 
 std::string BookEntries::DefaultPath() {
-  return std::string(SERUM_DATA_DIR) + "/book.json";
+  return data::DataPath("book.json");
 }
 
 }  // namespace game
