@@ -38,7 +38,8 @@ std::optional<Fault> ReadStars(const json& part, const char* key, bool required,
     if (required) return Fault{where + "." + key, "is missing"};
     return std::nullopt;
   }
-  if (!it->is_number()) return Fault{where + "." + key, "must be a number of stars"};
+  if (!it->is_number())
+    return Fault{where + "." + key, "must be a number of stars" + data::Quote(&*it)};
   const double stars = it->get<double>();
   if (stars < kMinStars || stars > kMaxStars || !IsHalfStep(stars))
     return Fault{where + "." + key, "must be a half step from 0.5 to 5, not " + it->dump()};

@@ -82,6 +82,14 @@ void ResetDataReports() {
   Reported().clear();
 }
 
+std::string Quote(const nlohmann::json* value) {
+  if (value == nullptr) return ", missing";
+  constexpr size_t kLongest = 60;
+  std::string text = value->dump();
+  if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
+  return ", not " + text;
+}
+
 std::string DataPath(const std::string& file) {
   return (folder.empty() ? std::string(SERUM_DATA_DIR) : folder) + "/" + file;
 }

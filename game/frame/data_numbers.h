@@ -22,6 +22,10 @@ namespace game::data {
                               float max);
 [[nodiscard]] bool AsNumber(const nlohmann::json& value, float& out, float min, float max);
 
+// ", not V": the rejected value as JSON writes it (a long one cut short), for a message that
+// names a field; ", missing" when `value` is null (not in the file).
+[[nodiscard]] std::string Quote(const nlohmann::json* value);
+
 // Writes `line` and a newline to stderr; while a LoadingFile is alive, only the first time.
 void ReportDataError(const std::string& line);
 

@@ -178,8 +178,8 @@ TEST(DesignerNumberExtremes, AFileLoadedSceneAfterSceneIsReportedOnce) {
   }
   const std::string message = ::testing::internal::GetCapturedStderr();
   std::filesystem::remove(path);
-  EXPECT_EQ(message, path.string() + ": timeScale: needs a number from 0.05 to 1; using the " +
-                         "built-in value\n");
+  EXPECT_EQ(message, path.string() + ": timeScale: needs a number from 0.05 to 1, not 1e-30; " +
+                         "using the built-in value\n");
 }
 
 // ---- A copy of data/ with one number at an extreme, played ----------------------------------
@@ -298,13 +298,19 @@ bool IsRemote(const FileCase& c) {
   return c.file == "remote-config.json";
 }
 
-// The lines of `messages` that name the file (remote values name only their key) and the field.
-int LinesNaming(const std::string& messages, const FileCase& c, const std::string& field) {
+// The lines of `messages` that name the file (remote values name only their key) and the field;
+// `valued` counts those that also quote the value as JSON writes it.
+int LinesNaming(const std::string& messages, const FileCase& c, const std::string& field,
+                int& valued) {
+  const std::string value = nlohmann::json::parse(c.value.json).dump();
   int naming = 0;
+  valued = 0;
   std::istringstream lines(messages);
   for (std::string line; std::getline(lines, line);) {
     const bool file = IsRemote(c) || line.find(c.file) != std::string::npos;
-    if (file && line.find(field) != std::string::npos) ++naming;
+    if (!file || line.find(field) == std::string::npos) continue;
+    ++naming;
+    if (line.find(value) != std::string::npos) ++valued;
   }
   return naming;
 }
@@ -395,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(EachFile, DesignerFileExtremes, ::testing::ValuesIn(Who
                          [](const auto& param) { return CaseName(param.param, param.index); });
 
 // One number at one extreme, read by its loader as often as scenes read it: one line names the
-// file and the field when the value is wrong for it, and no more than one ever does.
+// file, the field and the value when the value is wrong for it, and no more than one ever does.
 class DesignerFieldExtremes : public DesignerDataCopy {};
 
 void LoadAsTheScenesDo(const std::string& file) {
@@ -410,7 +416,7 @@ void LoadAsTheScenesDo(const std::string& file) {
   if (file == "weapons.json") (void)WeaponsData::Load(path);
 }
 
-TEST_P(DesignerFieldExtremes, OneLineNamesTheFileAndTheField) {
+TEST_P(DesignerFieldExtremes, OneLineNamesTheFileTheFieldAndTheValue) {
   const FileCase& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(Write(c));
   ::testing::internal::CaptureStderr();
@@ -420,9 +426,11 @@ TEST_P(DesignerFieldExtremes, OneLineNamesTheFileAndTheField) {
     for (int load = 0; load < 3; ++load) LoadAsTheScenesDo(c.file);
   }
   const std::string messages = ::testing::internal::GetCapturedStderr();
-  const int naming = LinesNaming(messages, c, FieldName(c.pointers[0]));
+  int valued = 0;
+  const int naming = LinesNaming(messages, c, FieldName(c.pointers[0]), valued);
   if (c.value.alwaysWrong) {
     EXPECT_EQ(naming, 1) << "messages:\n" << messages;
+    EXPECT_EQ(valued, 1) << "the line does not quote the value; messages:\n" << messages;
   } else {
     EXPECT_LE(naming, 1) << "messages:\n" << messages;
   }
