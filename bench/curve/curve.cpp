@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/world.h"
 #include "engine/sdk/ads.h"
@@ -25,6 +25,8 @@
 #include "game/fight/character.h"
 #include "game/frame/game_controller.h"
 #include "game/scenes/scenes.h"
+
+#include "bench/autoplay_launch.h"
 
 namespace {
 
@@ -43,14 +45,12 @@ struct Band {
 
 Options Parse(int argc, char** argv) {
   Options o;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const char* key = argv[i];
-    const char* value = argv[i + 1];
-    if (std::strcmp(key, "--seed") == 0) o.seed = std::strtoull(value, nullptr, 10);
-    if (std::strcmp(key, "--frames") == 0) o.frames = std::max(1L, std::atol(value));
-    if (std::strcmp(key, "--levels") == 0) o.levels = std::max(1, std::atoi(value));
-    if (std::strcmp(key, "--band") == 0) o.band = std::max(1, std::atoi(value));
-  }
+  bench::ForEachOption(argc, argv, [&](std::string_view key, const char* value) {
+    if (key == "--seed") o.seed = std::strtoull(value, nullptr, 10);
+    if (key == "--frames") o.frames = std::max(1L, std::atol(value));
+    if (key == "--levels") o.levels = std::max(1, std::atoi(value));
+    if (key == "--band") o.band = std::max(1, std::atoi(value));
+  });
   return o;
 }
 
@@ -65,16 +65,10 @@ double HealthLeft(const game::Battle& battle) {
 
 int main(int argc, char** argv) {
   const Options options = Parse(argc, argv);
-  engine::SetStore(std::make_unique<engine::MemoryStore>());
-
   game::scenes::GameAssets assets;
   engine::World world;
-  engine::Random::InitState(options.seed);
-  engine::Time::SetCaptureDeltaTime(engine::Time::kDefaultCaptureDeltaTime);
-  engine::Ads::Get().Initialize();
-  game::scenes::RegisterScenes(world, assets);
-  world.LoadSceneNow(0);
-  const engine::Ref<game::AutoPlayer> player = game::AutoPlayer::AddTo(world);
+  const engine::Ref<game::AutoPlayer> player =
+      bench::LaunchWithAutoPlayer(world, assets, options.seed);
   if (player.Get() == nullptr) {
     std::fprintf(stderr, "curve: the game has no first scene\n");
     return 1;

@@ -25,6 +25,12 @@ Audio& Audio::Get() {
   return World::Current().Service<Audio>();
 }
 
+void Audio::Record(Played played) {
+  if (played_.size() >= kMaxKept)
+    played_.erase(played_.begin(), played_.begin() + static_cast<std::ptrdiff_t>(kMaxKept / 2));
+  played_.push_back(std::move(played));
+}
+
 std::vector<std::string> Audio::playedNames() const {
   std::vector<std::string> names;
   names.reserve(played_.size());

@@ -49,9 +49,12 @@ class AudioSource : public Behaviour<AudioSource>, public AudioSourceFields {
   bool playing_ = false;
 };
 
-// One per world: the record of every play, in order.
+// One per world: the record of the plays, in order. A long run stays flat: the record keeps the
+// latest kMaxKept plays (the older half is dropped when it fills).
 class Audio : public WorldService {
  public:
+  static constexpr size_t kMaxKept = 4096;
+
   struct Played {
     std::string clip;  // the clip's name ("" for a source without a clip)
     float volume;
@@ -68,7 +71,7 @@ class Audio : public WorldService {
   [[nodiscard]] std::vector<std::string> playedNames() const;
   void Clear() { played_.clear(); }
 
-  void Record(Played played) { played_.push_back(std::move(played)); }
+  void Record(Played played);
 
  private:
   std::vector<Played> played_;

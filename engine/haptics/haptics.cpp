@@ -98,13 +98,19 @@ std::vector<HapticPreset> Haptics::playedPresets() const {
   return presets;
 }
 
+void Haptics::Record(const Played& played) {
+  if (played_.size() >= kMaxKept)
+    played_.erase(played_.begin(), played_.begin() + static_cast<std::ptrdiff_t>(kMaxKept / 2));
+  played_.push_back(played);
+}
+
 void Haptics::Preset(HapticPreset preset, bool fallback, const Played& request) {
   Played p = request;
   p.kind = Played::Kind::Preset;
   p.preset = preset;
   p.fallback = fallback;
   p.frame = Time::frameCount();
-  played_.push_back(p);
+  Record(p);
   if (preset != HapticPreset::None) Rumble(PresetRumble(preset));
 }
 
@@ -119,7 +125,7 @@ void Haptics::Constant(float amplitude, float frequency, float duration) {
   }
   request.kind = Played::Kind::Constant;
   request.frame = Time::frameCount();
-  played_.push_back(request);
+  Record(request);
   constantEndsAt_ = Time::unscaledTime() + request.duration;
   Rumble({request.amplitude, request.duration});
 }

@@ -81,7 +81,8 @@ class Haptics final : public WorldService {
   void SetDevice(bool supportsConstant, RumbleSink rumble = {});
   [[nodiscard]] bool supportsConstant() const { return supportsConstant_; }
 
-  // ---- What was felt, in order ----
+  // ---- What was felt, in order: the latest kMaxKept (the older half is dropped when full) ----
+  static constexpr size_t kMaxKept = 4096;
   [[nodiscard]] const std::vector<Played>& played() const { return played_; }
   // The presets felt, in order (constant vibrations that ran are left out).
   [[nodiscard]] std::vector<HapticPreset> playedPresets() const;
@@ -90,6 +91,7 @@ class Haptics final : public WorldService {
  private:
   void Preset(HapticPreset preset, bool fallback, const Played& request);
   void Constant(float amplitude, float frequency, float duration);
+  void Record(const Played& played);
   void Rumble(const HapticRumble& rumble) const;
 
   std::vector<Played> played_;

@@ -20,18 +20,25 @@ void Ads::Initialize() {
   Queue([this] { initialized.Raise(); });
 }
 
+void Ads::Request(AdRequest request) {
+  if (requests_.size() >= kMaxKeptRequests)
+    requests_.erase(requests_.begin(),
+                    requests_.begin() + static_cast<std::ptrdiff_t>(kMaxKeptRequests / 2));
+  requests_.push_back(std::move(request));
+}
+
 void Ads::LoadBanner() {
-  requests_.push_back({AdRequest::Kind::LoadBanner, {}});
+  Request({AdRequest::Kind::LoadBanner, {}});
   Queue([this] { bannerLoaded.Raise("Banner"); });
 }
 
 void Ads::ShowBanner() {
-  requests_.push_back({AdRequest::Kind::ShowBanner, {}});
+  Request({AdRequest::Kind::ShowBanner, {}});
   bannerShown_ = true;
 }
 
 void Ads::HideBanner() {
-  requests_.push_back({AdRequest::Kind::HideBanner, {}});
+  Request({AdRequest::Kind::HideBanner, {}});
   bannerShown_ = false;
 }
 
@@ -52,14 +59,14 @@ AdAnswer Ads::Take(std::deque<AdAnswer>& answers, const AdAnswer& fallback) {
 }
 
 void Ads::ShowInterstitial(const std::string& placement) {
-  requests_.push_back({AdRequest::Kind::ShowInterstitial, placement});
+  Request({AdRequest::Kind::ShowInterstitial, placement});
   if (WaitForPlayer(AdRequest::Kind::ShowInterstitial, placement, interstitialAnswers_)) return;
   const AdAnswer answer = Take(interstitialAnswers_, defaultInterstitial_);
   FinishInterstitial(placement, answer.available ? answer.outcome : AdOutcome::Failed);
 }
 
 void Ads::ShowRewardedVideo(const std::string& placement) {
-  requests_.push_back({AdRequest::Kind::ShowRewarded, placement});
+  Request({AdRequest::Kind::ShowRewarded, placement});
   if (WaitForPlayer(AdRequest::Kind::ShowRewarded, placement, rewardedAnswers_)) return;
   const AdAnswer answer = Take(rewardedAnswers_, defaultRewarded_);
   FinishRewarded(placement, answer.available ? answer.outcome : AdOutcome::Failed);

@@ -88,7 +88,10 @@ class Ads : public WorldService {
   void ScriptRewarded(AdAnswer answer) { rewardedAnswers_.push_back(answer); }
   void SetDefaultInterstitialAnswer(AdAnswer answer) { defaultInterstitial_ = answer; }
   void SetDefaultRewardedAnswer(AdAnswer answer) { defaultRewarded_ = answer; }
+  // The latest kMaxKeptRequests requests, in order (the older half is dropped when it fills, so
+  // a long run stays flat).
   [[nodiscard]] const std::vector<AdRequest>& requests() const { return requests_; }
+  static constexpr size_t kMaxKeptRequests = 4096;
   [[nodiscard]] size_t pendingEvents() const { return pending_.size(); }
 
   // ---- The player answers (the window's placeholder panel) ----
@@ -118,6 +121,7 @@ class Ads : public WorldService {
   void FinishRewarded(const std::string& placement, AdOutcome outcome);
   void Deliver();
   [[nodiscard]] static AdAnswer Take(std::deque<AdAnswer>& answers, const AdAnswer& fallback);
+  void Request(AdRequest request);
 
   World* world_;
   World::HookId hook_;

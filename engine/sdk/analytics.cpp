@@ -9,6 +9,14 @@
 #include "engine/time/time.h"
 
 namespace engine {
+namespace {
+
+// What one kept event costs in memory: its record and the storage of its texts.
+[[nodiscard]] size_t KeptBytes(const AnalyticsEvent& e) {
+  return sizeof(AnalyticsEvent) + e.id.capacity() + e.text.capacity();
+}
+
+}  // namespace
 
 Analytics::Analytics(World&) {}
 Analytics::~Analytics() = default;
@@ -81,10 +89,22 @@ std::vector<std::string> Analytics::designIds() const {
 
 void Analytics::Record(AnalyticsEvent event) {
   if (log_.is_open()) WriteLine(event);
-  if (events_.size() >= kMaxKeptEvents)
-    events_.erase(events_.begin(),
-                  events_.begin() + static_cast<std::ptrdiff_t>(kMaxKeptEvents / 2));
+  const size_t bytes = KeptBytes(event);
+  if (events_.size() >= kMaxKeptEvents || keptBytes_ + bytes > kMaxKeptBytes) DropOlderHalf();
+  keptBytes_ += bytes;
   events_.push_back(std::move(event));
+}
+
+void Analytics::DropOlderHalf() {
+  size_t drop = 0;
+  size_t dropped = 0;
+  while (drop < events_.size() &&
+         (events_.size() - drop > kMaxKeptEvents / 2 || keptBytes_ - dropped > kMaxKeptBytes / 2)) {
+    dropped += KeptBytes(events_[drop]);
+    ++drop;
+  }
+  events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(drop));
+  keptBytes_ -= dropped;
 }
 
 void Analytics::Rotate() {

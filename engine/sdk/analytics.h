@@ -7,9 +7,10 @@
 //   {"frame":42,"kind":"design","id":"Progression1:Start:1"}
 //   {"frame":42,"kind":"default","id":"LevelStarted","value":1}
 // One service per world; sending never fails as far as the game is concerned.
-// A long run stays flat: the in-memory record keeps the latest kMaxKeptEvents (the older half is
-// dropped when it fills), and a log file past kMaxLogBytes is renamed to "<path>.1" (replacing
-// the previous one) and started afresh.
+// A long run stays flat: the in-memory record keeps the latest events, at most kMaxKeptEvents of
+// them and kMaxKeptBytes of records and texts (a few levels of play; the older half is dropped
+// when either fills), and a log file past kMaxLogBytes is renamed to "<path>.1" (replacing the
+// previous one) and started afresh.
 
 #include <cstdint>
 #include <fstream>
@@ -34,6 +35,7 @@ struct AnalyticsEvent {
 class Analytics : public WorldService {
  public:
   static constexpr size_t kMaxKeptEvents = 20'000;
+  static constexpr size_t kMaxKeptBytes = 256u * 1024u;
   static constexpr std::uintmax_t kMaxLogBytes = 8u * 1024u * 1024u;
 
   explicit Analytics(World& world);
@@ -67,15 +69,23 @@ class Analytics : public WorldService {
   [[nodiscard]] const std::vector<AnalyticsEvent>& events() const { return events_; }
   // The ids of the design events only, in order.
   [[nodiscard]] std::vector<std::string> designIds() const;
-  void Clear() { events_.clear(); }
+  void Clear() {
+    events_.clear();
+    keptBytes_ = 0;
+  }
+  // What the record holds in memory: its events and their texts, in bytes.
+  [[nodiscard]] size_t keptBytes() const { return keptBytes_; }
 
  private:
   void Record(AnalyticsEvent event);
+  // Drops the older events until at most half of each budget is in use.
+  void DropOlderHalf();
   void WriteLine(const AnalyticsEvent& event);
   // Moves a full log aside and opens a fresh one.
   void Rotate();
 
   std::vector<AnalyticsEvent> events_;
+  size_t keptBytes_ = 0;
   std::ofstream log_;
   std::string logPath_;
   bool initialized_ = false;

@@ -44,8 +44,12 @@ const nlohmann::json* Await(const std::string& key, double maxWaitSeconds) {
   return it == values.end() ? nullptr : &*it;
 }
 
-void ReportBadValue(const std::string& key, const char* expected) {
-  ReportOnce("value:" + key, "\"" + key + "\" should be " + expected + "; using its default");
+// Names the key, what it should hold and what it holds (a long value cut short).
+void ReportBadValue(const std::string& key, const char* expected, const nlohmann::json& value) {
+  std::string held = value.dump();
+  if (held.size() > 60) held = held.substr(0, 60) + "...";
+  ReportOnce("value:" + key,
+             "\"" + key + "\" should be " + expected + ", not " + held + "; using its default");
 }
 
 // The file's text when it is a regular file of a sensible size. A missing file is the usual case
@@ -113,7 +117,7 @@ bool RemoteConfig::GetBool(const std::string& key, bool def, double maxWaitSecon
   const nlohmann::json* v = Await(key, maxWaitSeconds);
   if (v == nullptr) return def;
   if (!v->is_boolean()) {
-    ReportBadValue(key, "true or false");
+    ReportBadValue(key, "true or false", *v);
     return def;
   }
   return v->get<bool>();
@@ -123,7 +127,7 @@ double RemoteConfig::GetDouble(const std::string& key, double def, double maxWai
   const nlohmann::json* v = Await(key, maxWaitSeconds);
   if (v == nullptr) return def;
   if (!v->is_number()) {
-    ReportBadValue(key, "a number");
+    ReportBadValue(key, "a number", *v);
     return def;
   }
   return v->get<double>();
@@ -134,7 +138,7 @@ std::string RemoteConfig::GetString(const std::string& key, const std::string& d
   const nlohmann::json* v = Await(key, maxWaitSeconds);
   if (v == nullptr) return def;
   if (!v->is_string()) {
-    ReportBadValue(key, "a text");
+    ReportBadValue(key, "a text", *v);
     return def;
   }
   return v->get<std::string>();

@@ -38,7 +38,8 @@ std::optional<Fault> ReadStars(const json& part, const char* key, bool required,
     if (required) return Fault{where + "." + key, "is missing"};
     return std::nullopt;
   }
-  if (!it->is_number()) return Fault{where + "." + key, "must be a number of stars"};
+  if (!it->is_number())
+    return Fault{where + "." + key, "must be a number of stars" + data::Quote(&*it)};
   const double stars = it->get<double>();
   if (stars < kMinStars || stars > kMaxStars || !IsHalfStep(stars))
     return Fault{where + "." + key, "must be a half step from 0.5 to 5, not " + it->dump()};
@@ -138,7 +139,7 @@ MutationsData MutationsData::Load(const std::string& path) {
 }
 
 std::string MutationsData::DefaultPath() {
-  return std::string(SERUM_DATA_DIR) + "/mutations.json";
+  return data::DataPath("mutations.json");
 }
 
 const PartsData& MutationsData::part(MutatedParts animal, BodyType type) const {

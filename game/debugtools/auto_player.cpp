@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 #include <iostream>
+#include <limits>
 #include <vector>
 
 #include "engine/core/screen.h"
@@ -19,6 +20,9 @@
 #include "game/debugtools/course_aim.h"
 #include "game/debugtools/syringe_aim.h"
 #include "game/fight/battle.h"
+#include "game/fight/character.h"
+#include "game/fight/character_animate.h"
+#include "game/fight/fight_controller.h"
 #include "game/fight/input_controller.h"
 #include "game/frame/game_controller.h"
 #include "game/frame/saved_values.h"
@@ -53,9 +57,14 @@ constexpr float kSettleSeconds = 1.0f;  // a scene opens (the shelf glides to it
 constexpr float kMorphSeconds = 1.5f;   // the new part finishes morphing in
 constexpr int kMaxSwipes = 4;           // shelf swipes on one visit towards a better potion
 constexpr float kSwipeSettleSeconds = 0.6f;  // the shelf's snap after a swipe
-constexpr float kBlowSeconds = 0.5f;         // a blow plays out before the next press
-constexpr float kRetrySeconds = 1.0f;        // between presses of a button that has not acted yet
-constexpr float kUnlockSeconds = 2.0f;       // a bought or watched vial plays its unlock
+// A blow strikes until 0.6 of its clip; a dodge keeps the body out of reach until 0.8 of its own.
+constexpr float kStrikeEnds = 0.6f;
+constexpr float kDodgeEnds = 0.8f;
+// Seconds from the press of a blow until a dodge may cut it (half of the longest blow, 0.7 s,
+// plus the press and release frames of two taps) with a little to spare.
+constexpr float kBlowBeforeDodge = 0.35f + 4.0f / 60.0f + 0.05f;
+constexpr float kRetrySeconds = 1.0f;   // between presses of a button that has not acted yet
+constexpr float kUnlockSeconds = 2.0f;  // a bought or watched vial plays its unlock
 // The map's next-level button.
 constexpr const char* kNextLevelButton = "NextLevel";
 
@@ -100,6 +109,13 @@ constexpr const char* kNextLevelButton = "NextLevel";
 [[nodiscard]] int PartsInRecord() {
   const Player* mutant = Player::Instance();
   return mutant != nullptr ? mutant->GetCountPotionUsed() : 0;
+}
+
+// Whether a move gated at `gate` would start now: nothing has played yet, or the last move
+// has passed the gate.
+[[nodiscard]] bool MoveMayStart(const CharacterAnimate& fighter, float gate) {
+  const engine::ClipState* last = fighter.state();
+  return last == nullptr || last->normalizedTime() == 0.0f || last->normalizedTime() > gate;
 }
 
 [[nodiscard]] engine::Input& Finger() {
@@ -172,7 +188,11 @@ void AutoPlayer::OnSceneEntered(const std::string& scene) {
   replacing_ = false;
   replaced_ = false;
   swipes_ = 0;
-  blows_ = 0;
+  dodgedMove_ = false;
+  opponentMove_ = nullptr;
+  opponentAt_ = 0.0f;
+  opponentMoving_ = false;
+  opponentHealth_ = std::numeric_limits<float>::max();
   tappedPhase_ = false;
   steering_ = false;
   wonFight_ = false;
@@ -502,10 +522,54 @@ void AutoPlayer::StepFight() {
     tappedPhase_ = true;
     return;
   }
-  if (engine::FindUiObject(world, "Controls/Punch") == nullptr) return;
-  if (stepSeconds_ - lastPress_ < kBlowSeconds) return;
-  ++blows_;
-  if (Tap(blows_ % 3 == 0 ? "Controls/Kick" : "Controls/Punch")) lastPress_ = stepSeconds_;
+  if (engine::FindUiObject(world, "Controls/Punch") == nullptr || battle == nullptr) return;
+  Duel(*battle);
+}
+
+// The duel as a good player fights it. A punch or kick of the opponent that winds up is dodged.
+// Its choices come on a rhythm (one every `attackTimeDelay` seconds), so a blow of the player's
+// own is thrown only when it has played far enough to be cut by a dodge before the opponent's
+// next choice; never into the opponent's dodge, where it would miss. The limb with the better
+// damage range strikes. During the fever the combo plays by itself.
+void AutoPlayer::Duel(const Battle& battle) {
+  const Character* self = battle._player.Get();
+  const Character* enemy = battle._enemy.Get();
+  const CharacterAnimate* mine = self != nullptr ? self->GetAnimate() : nullptr;
+  const CharacterAnimate* theirs = enemy != nullptr ? enemy->GetAnimate() : nullptr;
+  if (mine == nullptr || theirs == nullptr || battle.hasFever() || !GameController::isPlaying())
+    return;
+  const engine::ClipState* their = theirs->state();
+  // A move that has faded out reads 0, like one that has just begun: only a playing one counts.
+  const bool moving = their != nullptr && their->isPlaying();
+  if (their != opponentMove_.Get() ||
+      (moving && (!opponentMoving_ || their->normalizedTime() < opponentAt_)))
+    dodgedMove_ = false;  // a new move of the opponent
+  opponentMoving_ = moving;
+  // A long duel is not a stuck scene: the scene's clock starts again with every blow that lands.
+  if (enemy->CurrentHealth() < opponentHealth_) sceneSeconds_ = 0.0f;
+  opponentHealth_ = enemy->CurrentHealth();
+  opponentMove_ = theirs->state();
+  opponentAt_ = their != nullptr ? their->normalizedTime() : 0.0f;
+
+  const bool theyDodge = moving && their->clip() == theirs->_Dodge;
+  const bool theyStrike = moving && !theyDodge && opponentAt_ < kStrikeEnds;
+  if (theyStrike) {
+    // Dodged or not, a blow of the player's own would meet theirs: it waits until theirs is over.
+    if (dodgedMove_ || !MoveMayStart(*mine, CharacterAnimate::kDodgeGate)) return;
+    if (Tap("Controls/Dodge")) {
+      dodgedMove_ = true;
+      ++tally_.dodges;
+    }
+    return;
+  }
+  if (theyDodge && opponentAt_ < kDodgeEnds) return;
+  if (!MoveMayStart(*mine, CharacterAnimate::kBlowGate)) return;
+  const FightController* chooser = enemy->_fight.Get();
+  if (chooser != nullptr && chooser->enabled() &&
+      chooser->attackTimeDelay - chooser->time() < kBlowBeforeDodge)
+    return;
+  const bool kick = self->damageLeg.y > self->damageHand.y;
+  (void)Tap(kick ? "Controls/Kick" : "Controls/Punch");
 }
 
 // The win screen, as a player takes it: on the offer the video on even levels and the decline on

@@ -7,8 +7,10 @@
 //               syringe, drags the tip onto a free body part, lets go, waits for the morph;
 //               twice; then once replaces a mutated part with a potion worth more on it
 //               (aiming at the animal part); then the fight button
-//   fight       "TapToStart" when it shows, "Punch" and "Kick" until the opponent falls, one
-//               tap on the screen in the tap phase, "Continue" on the lose panel; on the win
+//   fight       "TapToStart" when it shows; in the duel "Dodge" when the opponent's punch or
+//               kick winds up, and "Punch" or "Kick" (the limb that hits harder) when the blow
+//               leaves time to dodge the opponent's next choice; the fever combo plays itself;
+//               one tap on the screen in the tap phase, "Continue" on the lose panel; on the win
 //               screen the unlock video or the decline, then the wheel's video (or the plain
 //               reward when the video brings nothing)
 //   map         the next-level button
@@ -29,11 +31,13 @@
 #include "game/body/body_types.h"
 
 namespace engine {
+class ClipState;
 class Collider;
-}
+}  // namespace engine
 
 namespace game {
 
+class Battle;
 class GlassManager;
 
 class AutoPlayer : public engine::Behaviour<AutoPlayer> {
@@ -63,6 +67,7 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
     int scenes = 0;          // scene loads seen
     int giveUps = 0;         // steps left because they did not progress in time
     int tournamentWins = 0;  // tournament rounds won
+    int dodges = 0;          // dodges pressed against the opponent's blows
   };
 
   // The object "AutoPlayer", kept across scene loads, with its player. Call once the first
@@ -77,7 +82,8 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
   // switches back to the map's levels.
   void PlayTournament(int rounds = 4) { tournamentRounds_ = rounds; }
 
-  // Seconds a scene may last before the player leaves it for the next one.
+  // Seconds a scene may last before the player leaves it for the next one (in a duel: seconds
+  // without a blow that lands).
   static constexpr float kSceneLimitSeconds = 120.0f;
   // Seconds a single step may wait for the game before it is retried or skipped.
   static constexpr float kStepLimitSeconds = 6.0f;
@@ -100,6 +106,7 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
   void LeaveStuckScene();
   // Plays the win screen while it shows; false when it does not.
   bool StepWinScreen();
+  void Duel(const Battle& battle);
   bool SteerTheRun();
   [[nodiscard]] bool NextPart(BodyType& part) const;
   bool TapOffer(const GlassManager& shelf);
@@ -126,8 +133,12 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
   bool replacing_ = false;  // the injection under way replaces a mutated part
   bool replaced_ = false;   // this visit's one replacement was tried
   int swipes_ = 0;          // shelf swipes made on this visit to reach a replacement
-  int blows_ = 0;
-  int fightLevel_ = -1;  // level index of the fight scene being played
+  engine::Ref<engine::ClipState> opponentMove_;  // the opponent's last move seen in the duel
+  float opponentAt_ = 0.0f;                      // its normalised time when last seen
+  bool opponentMoving_ = false;                  // it was playing when last seen
+  bool dodgedMove_ = false;                      // that move was dodged
+  float opponentHealth_ = 0.0f;                  // the opponent's health when last seen
+  int fightLevel_ = -1;                          // level index of the fight scene being played
   bool tappedPhase_ = false;
   bool steering_ = false;  // the finger is down on the course's steering pad
   bool wonFight_ = false;

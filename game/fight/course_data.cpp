@@ -69,7 +69,7 @@ void ReadPositive(const Json& doc, const char* key, float& out, const std::strin
   if (!doc.contains(key)) return;
   const std::optional<float> value = Number(doc, key);
   if (!value || !(*value > 0.0f)) {
-    Complain(source, key, "needs a number above 0 and at most 100000");
+    Complain(source, key, "needs a number above 0 and at most 100000" + data::Quote(&doc.at(key)));
     return;
   }
   out = *value;
@@ -97,7 +97,8 @@ std::optional<std::vector<CourseTrack>> ReadTracks(const Json& doc, const std::s
       if (!p.is_array() || p.size() != 3 || !data::AsNumber(p[0], point.x, -kLargest, kLargest) ||
           !data::AsNumber(p[1], point.y, -kLargest, kLargest) ||
           !data::AsNumber(p[2], point.z, -kLargest, kLargest)) {
-        Complain(source, field + ".points", "a point is not [x, y, z] within 100000 of the origin");
+        Complain(source, field + ".points",
+                 "a point is not [x, y, z] within 100000 of the origin" + data::Quote(&p));
         return std::nullopt;
       }
       track.points.push_back(point);
@@ -148,7 +149,7 @@ std::optional<std::vector<Weapon>> ReadWeapons(const Json& doc, const std::strin
     if (!damage || !health || *damage < 0.0f || *health < 0.0f || *damage > kLargestBonus ||
         *health > kLargestBonus) {
       Complain(source, "weapons[" + std::to_string(i) + "]",
-               "needs numbers damage and health from 0 to 100");
+               "needs numbers damage and health from 0 to 100" + data::Quote(&row));
       return std::nullopt;
     }
     rows.push_back({order[i].type, *damage, *health});
@@ -169,7 +170,8 @@ void ReadSteering(const Json& doc, CourseDesign& d, const std::string& source) {
     if (lerp && *lerp > 0.0f && *lerp <= 1.0f) {
       d.steering.lerpSpeed = *lerp;
     } else {
-      Complain(source, "lerpSpeed", "needs a share above 0 and at most 1");
+      Complain(source, "lerpSpeed",
+               "needs a share above 0 and at most 1" + data::Quote(&doc.at("lerpSpeed")));
     }
   }
 }
@@ -199,7 +201,8 @@ CourseDesign ParseCourseDesign(const std::string& text, const std::string& sourc
     if (total && IsValidPickUpTotal(*total)) {
       d.pickUpTotal = *total;
     } else {
-      Complain(source, "pickUpTotal", "needs a whole number of at least 1");
+      Complain(source, "pickUpTotal",
+               "needs a whole number of at least 1" + data::Quote(&doc.at("pickUpTotal")));
     }
   }
   ReadSteering(doc, d, source);

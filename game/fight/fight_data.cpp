@@ -86,7 +86,8 @@ std::optional<std::vector<EnemyData>> ReadEnemyRows(const Json& doc, const std::
         !ReadInt(row, "maxDamage", data.maxDamage, data.minDamage, kLargestDamage)) {
       Complain(source, Field("enemyData", i),
                "needs whole numbers health (1 to 1000000), minDamage and maxDamage (0 to 100000, "
-               "minDamage at most maxDamage)");
+               "minDamage at most maxDamage)" +
+                   data::Quote(&row));
       return std::nullopt;
     }
     rows.push_back(data);
@@ -109,7 +110,8 @@ std::optional<std::vector<StarPoint>> ReadStarPoints(const Json& doc, const std:
         !data::ReadNumber(row, "damageMax", point.damageMax, point.damageMin, kLargestStarDamage)) {
       Complain(source, Field("starPoint", i),
                "needs numbers damageMin and damageMax from 0 to 100000, damageMin at most "
-               "damageMax");
+               "damageMax" +
+                   data::Quote(&row));
       return std::nullopt;
     }
     rows.push_back(point);
@@ -126,7 +128,8 @@ std::optional<OpponentBodyRecord> ReadBody(const Json& body, const std::string& 
   }
   // 0 stands for the opponent's own health (see the record); a negative one means nothing.
   if (body.contains("health") && !ReadInt(body, "health", record.health, 0, kLargestHealth)) {
-    Complain(source, field + ".health", "needs a whole number from 0 to 1000000");
+    Complain(source, field + ".health",
+             "needs a whole number from 0 to 1000000" + data::Quote(&body.at("health")));
     return std::nullopt;
   }
   for (size_t slot = 0; slot < kSlotNames.size(); ++slot) {
@@ -241,7 +244,8 @@ FightTuning ParseFightTuning(const std::string& text, const std::string& source)
       *n.out = value;
     } else {
       std::string what = "needs a number ";
-      Complain(source, n.key, what + n.range);
+      const auto it = doc.find(n.key);
+      Complain(source, n.key, what + n.range + data::Quote(it != doc.end() ? &*it : nullptr));
     }
   }
   return tuning;
@@ -296,7 +300,7 @@ std::vector<EnvironmentTheme> LoadEnvironmentThemes(const std::string& path) {
 }
 
 std::string FightDataPath(const std::string& file) {
-  return std::string(SERUM_DATA_DIR) + "/" + file;
+  return data::DataPath(file);
 }
 
 bool CheckTableSize(const std::string& owner, const std::string& table, size_t have, size_t need) {

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <set>
+#include <utility>
 
 namespace game::data {
 namespace {
 
 int loading = 0;
+std::string folder;  // empty: the source tree's data/
 
 std::set<std::string>& Reported() {
   static std::set<std::string> lines;
@@ -78,6 +80,22 @@ LoadingFile::~LoadingFile() {
 
 void ResetDataReports() {
   Reported().clear();
+}
+
+std::string Quote(const nlohmann::json* value) {
+  if (value == nullptr) return ", missing";
+  constexpr size_t kLongest = 60;
+  std::string text = value->dump();
+  if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
+  return ", not " + text;
+}
+
+std::string DataPath(const std::string& file) {
+  return (folder.empty() ? std::string(SERUM_DATA_DIR) : folder) + "/" + file;
+}
+
+void SetDataFolder(std::string newFolder) {
+  folder = std::move(newFolder);
 }
 
 }  // namespace game::data

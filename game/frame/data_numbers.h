@@ -22,6 +22,10 @@ namespace game::data {
                               float max);
 [[nodiscard]] bool AsNumber(const nlohmann::json& value, float& out, float min, float max);
 
+// ", not V": the rejected value as JSON writes it (a long one cut short), for a message that
+// names a field; ", missing" when `value` is null (not in the file).
+[[nodiscard]] std::string Quote(const nlohmann::json* value);
+
 // Writes `line` and a newline to stderr; while a LoadingFile is alive, only the first time.
 void ReportDataError(const std::string& line);
 
@@ -35,5 +39,12 @@ class LoadingFile {
 };
 // Forgets the lines already written (tests).
 void ResetDataReports();
+
+// Where the designer file `file` (a name such as "fight.json") is read from: the source tree's
+// data/ folder, or the folder set with SetDataFolder.
+[[nodiscard]] std::string DataPath(const std::string& file);
+// Reads the designer files from `folder` from now on (tests with a damaged copy of data/);
+// an empty folder goes back to data/.
+void SetDataFolder(std::string folder);
 
 }  // namespace game::data

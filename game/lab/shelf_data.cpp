@@ -85,7 +85,8 @@ std::optional<Fault> ReadPrices(const json& doc, ShelfData& data) {
   for (size_t i = 0; i < list->size(); ++i) {
     const json& price = (*list)[i];
     if (!price.is_number_integer() || price.get<int64_t>() < 0 || price.get<int64_t>() > 1000000)
-      return Fault{"prices[" + std::to_string(i) + "]", "must be a whole number of coins"};
+      return Fault{"prices[" + std::to_string(i) + "]",
+                   "must be a whole number of coins" + data::Quote(&price)};
     data.prices.push_back(static_cast<int>(price.get<int64_t>()));
   }
   return std::nullopt;
@@ -151,7 +152,7 @@ ShelfData ShelfData::Load(const std::string& path) {
 }
 
 std::string ShelfData::DefaultPath() {
-  return std::string(SERUM_DATA_DIR) + "/potions.json";
+  return data::DataPath("potions.json");
 }
 
 std::shared_ptr<engine::Texture> PaintPotionIcon(const std::string& name,

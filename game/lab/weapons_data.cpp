@@ -21,7 +21,8 @@ std::optional<Fault> ReadBonus(const json& entry, const char* key, const std::st
                                float& out) {
   const auto it = entry.find(key);
   if (it == entry.end()) return Fault{where + "." + key, "is missing"};
-  if (!it->is_number()) return Fault{where + "." + key, "must be a number of stars"};
+  if (!it->is_number())
+    return Fault{where + "." + key, "must be a number of stars" + data::Quote(&*it)};
   const double stars = it->get<double>();
   if (stars < 0.0 || stars > 5.0 || !json_read::IsHalfStep(stars))
     return Fault{where + "." + key, "must be a half step from 0 to 5, not " + it->dump()};
@@ -82,7 +83,7 @@ WeaponsData WeaponsData::Load(const std::string& path) {
 }
 
 std::string WeaponsData::DefaultPath() {
-  return std::string(SERUM_DATA_DIR) + "/weapons.json";
+  return data::DataPath("weapons.json");
 }
 
 }  // namespace game

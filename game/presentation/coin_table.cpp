@@ -38,7 +38,8 @@ std::optional<CoinTable> ParseCoinTable(const std::string& text, const std::stri
   for (size_t i = 0; i < coins->size(); ++i) {
     const std::optional<int> n = Count((*coins)[i]);
     if (!n) {
-      error = file + ": field \"coins\"[" + std::to_string(i) + "] must be a whole number >= 0";
+      error = file + ": field \"coins\"[" + std::to_string(i) + "] must be a whole number >= 0" +
+              data::Quote(&(*coins)[i]);
       return std::nullopt;
     }
     table.coins.push_back(*n);
@@ -46,7 +47,8 @@ std::optional<CoinTable> ParseCoinTable(const std::string& text, const std::stri
   const auto step = root.find("coinIncreaseEach");
   const std::optional<int> n = step == root.end() ? std::nullopt : Count(*step);
   if (!n) {
-    error = file + ": field \"coinIncreaseEach\" must be a whole number >= 0";
+    error = file + ": field \"coinIncreaseEach\" must be a whole number >= 0" +
+            data::Quote(step == root.end() ? nullptr : &*step);
     return std::nullopt;
   }
   table.coinIncreaseEach = *n;
@@ -71,7 +73,7 @@ CoinTable LoadCoinTable(const std::string& path) {
 }
 
 std::string CoinTablePath() {
-  return std::string(SERUM_DATA_DIR) + "/coins.json";
+  return data::DataPath("coins.json");
 }
 
 }  // namespace game

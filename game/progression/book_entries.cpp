@@ -35,7 +35,8 @@ std::optional<BookEntries> BookEntries::Parse(std::string_view text, std::string
   if (const auto price = root.find("initialPrice"); price != root.end()) {
     if (!price->is_number_integer() || price->get<long long>() < 0 ||
         price->get<long long>() > kMaxInitialPrice)
-      return fail("initialPrice", "must be a whole number from 0 to 1000000");
+      return fail("initialPrice",
+                  "must be a whole number from 0 to 1000000" + data::Quote(&*price));
     book.initialPrice = price->get<int>();
   }
   const auto list = root.find("entries");
@@ -83,7 +84,7 @@ BookEntries BookEntries::Load(const std::string& path) {
 }
 
 std::string BookEntries::DefaultPath() {
-  return std::string(SERUM_DATA_DIR) + "/book.json";
+  return data::DataPath("book.json");
 }
 
 }  // namespace game

@@ -307,7 +307,10 @@ TournamentController* BuildTournament(CutOut& transition) {
 
   engine::GameObject* holder =
       AddElement(*canvas, "TourSwitch", {1.0f, 1.0f}, {220, 84}, {-130, -250});
-  engine::Button* button = AddButton(*holder, {0.2f, 0.12f, 0.4f, 0.85f});
+  engine::Button* button = AddButton(*holder, glm::vec4(1.0f));
+  // A rounded track under the two sides, as the game's other buttons have.
+  holder->GetComponent<engine::Image>()->sprite =
+      Panel("TourSwitchTrack", {0.2f, 0.12f, 0.4f, 0.85f}, 84.0f, {440, 168});
   engine::Image* normal = AddSide(*holder, "Normal", "MAP", {0.3f, 0.75f, 0.95f, 1.0f}, -48.0f);
   engine::Image* tour = AddSide(*holder, "Tour", "CUP", {1.0f, 0.72f, 0.15f, 1.0f}, 48.0f);
   auto* switcher = holder->AddComponent<engine::Animator>();

@@ -26,26 +26,13 @@
 #include "engine/time/time.h"
 #include "game/debugtools/screen_shot_handler.h"
 #include "game/scenes/scenes.h"
+#include "smoke_support.h"
 
 namespace {
 
-constexpr float kDelta = 1.0f / 60.0f;
-int failures = 0;
-
-void Check(bool ok, const std::string& what) {
-  if (ok) return;
-  ++failures;
-  std::fprintf(stderr, "FAILED: %s\n", what.c_str());
-}
-
-struct Frame {
-  glm::ivec2 size{0};
-  std::vector<uint8_t> rgba;
-  [[nodiscard]] glm::ivec3 At(int x, int y) const {
-    const uint8_t* p = &rgba[(static_cast<size_t>(y) * size.x + x) * 4];
-    return {p[0], p[1], p[2]};
-  }
-};
+using smoke::Check;
+using smoke::Frame;
+using smoke::kDelta;
 
 // The whole window, debug panel included.
 Frame Draw(engine::backend::Frontend& frontend) {
@@ -59,15 +46,10 @@ Frame Draw(engine::backend::Frontend& frontend) {
 
 // Share of the rows [y0, y1) (fractions of the height, from the bottom) that differ.
 float ChangedShare(const Frame& a, const Frame& b, float y0 = 0.0f, float y1 = 1.0f) {
-  int changed = 0;
-  int total = 0;
-  for (int y = static_cast<int>(y0 * a.size.y); y < static_cast<int>(y1 * a.size.y); y += 2)
-    for (int x = 0; x < a.size.x; x += 2) {
-      const glm::ivec3 d = glm::abs(a.At(x, y) - b.At(x, y));
-      if (d.x + d.y + d.z > 48) ++changed;
-      ++total;
-    }
-  return total == 0 ? 0.0f : static_cast<float>(changed) / static_cast<float>(total);
+  smoke::Rect band;
+  band.Add({0.0f, y0 * static_cast<float>(a.size.y)});
+  band.Add({static_cast<float>(a.size.x), y1 * static_cast<float>(a.size.y)});
+  return smoke::ChangedShare(a, b, band);
 }
 
 void PressF1() {
@@ -177,5 +159,5 @@ int main(int argc, char** argv) {
             "the shot does not hold the board");
     }
   }
-  return failures == 0 ? 0 : 1;
+  return smoke::failures == 0 ? 0 : 1;
 }

@@ -25,86 +25,22 @@
 #include "game/progression/path.h"
 #include "game/progression/progression_player.h"
 #include "game/scenes/scenes.h"
+#include "smoke_support.h"
 
 namespace {
 
-constexpr float kDelta = 1.0f / 60.0f;
+using smoke::Check;
+using smoke::Draw;
+using smoke::Frame;
+using smoke::kDelta;
+using smoke::Rect;
 
-int failures = 0;
-
-void Check(bool ok, const std::string& what) {
-  if (ok) return;
-  ++failures;
-  std::fprintf(stderr, "FAILED: %s\n", what.c_str());
-}
-
-struct Rect {
-  glm::vec2 min{1e9f};
-  glm::vec2 max{-1e9f};
-  void Add(glm::vec2 p) {
-    min = glm::min(min, p);
-    max = glm::max(max, p);
-  }
-  [[nodiscard]] bool empty() const { return max.x <= min.x || max.y <= min.y; }
-  [[nodiscard]] Rect ClippedTo(glm::vec2 size) const {
-    Rect r;
-    r.min = glm::clamp(min, glm::vec2(0), size);
-    r.max = glm::clamp(max, glm::vec2(0), size);
-    return r;
-  }
-};
-
-// Where the drawn meshes under `root` land on the screen through the main camera.
-Rect ScreenRect(const engine::GameObject& root) {
-  Rect rect;
-  const engine::Camera* camera = engine::Camera::main();
-  if (camera == nullptr) return rect;
-  for (const engine::Renderer* r : root.GetComponentsInChildren<engine::Renderer>()) {
-    const engine::Bounds b = r->bounds();
-    for (int i = 0; i < 8; ++i) {
-      const glm::vec3 corner =
-          b.center + b.extents * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
-      const glm::vec3 p = camera->WorldToScreenPoint(corner);
-      if (p.z > 0.0f) rect.Add({p.x, p.y});
-    }
-  }
-  return rect;
-}
-
-struct Frame {
-  glm::ivec2 size{0};
-  std::vector<uint8_t> rgba;  // rows from the bottom up
-
-  [[nodiscard]] glm::ivec3 At(int x, int y) const {
-    const uint8_t* p = &rgba[(static_cast<size_t>(y) * size.x + x) * 4];
-    return {p[0], p[1], p[2]};
-  }
-  [[nodiscard]] Rect whole() const {
-    Rect r;
-    r.Add({0, 0});
-    r.Add(glm::vec2(size));
-    return r;
-  }
-};
-
-Frame Draw(engine::backend::Frontend& frontend, float delta) {
-  (void)frontend.PumpEvents();
-  (void)frontend.Frame(delta);
-  Frame f;
-  f.rgba = frontend.ReadFrame(f.size);
-  return f;
-}
-
-float ChangedShare(const Frame& a, const Frame& b, const Rect& rect) {
-  int changed = 0;
-  int total = 0;
-  for (int y = static_cast<int>(rect.min.y); y < static_cast<int>(rect.max.y); y += 2)
-    for (int x = static_cast<int>(rect.min.x); x < static_cast<int>(rect.max.x); x += 2) {
-      const glm::ivec3 d = glm::abs(a.At(x, y) - b.At(x, y));
-      if (d.x + d.y + d.z > 48) ++changed;
-      ++total;
-    }
-  return total == 0 ? 0.0f : static_cast<float>(changed) / static_cast<float>(total);
+// The whole frame as a rectangle.
+Rect Whole(const Frame& frame) {
+  Rect r;
+  r.Add({0, 0});
+  r.Add(glm::vec2(frame.size));
+  return r;
 }
 
 // Hides the objects for one frame drawn without time passing; the share of `rect` that changed.
@@ -113,18 +49,7 @@ float HidingChanges(engine::backend::Frontend& frontend, const Frame& shown,
   for (engine::GameObject* t : targets) t->SetActive(false);
   const Frame hidden = Draw(frontend, 0.0f);
   for (engine::GameObject* t : targets) t->SetActive(true);
-  return ChangedShare(shown, hidden, rect.ClippedTo(glm::vec2(shown.size)));
-}
-
-void CheckNotBlank(const Frame& shown, const char* what) {
-  std::set<uint32_t> colours;
-  for (int y = 0; y < shown.size.y; y += 4)
-    for (int x = 0; x < shown.size.x; x += 4) {
-      const glm::ivec3 c = shown.At(x, y) / 8;
-      colours.insert(static_cast<uint32_t>(c.x << 10 | c.y << 5 | c.z));
-    }
-  std::printf("%s: frame %d x %d, %zu colours\n", what, shown.size.x, shown.size.y, colours.size());
-  Check(colours.size() >= 24, std::string(what) + " is blank");
+  return smoke::ChangedShare(shown, hidden, rect.ClippedTo(glm::vec2(shown.size)));
 }
 
 // The path, the token and the points' numbers each show where the map places them.
@@ -136,14 +61,14 @@ void CheckMap(engine::backend::Frontend& frontend, const Frame& shown, const cha
     return;
   }
   // The path with its points and stands covers a large part of the view.
-  const Rect pathRect = ScreenRect(path->gameObject());
+  const Rect pathRect = smoke::ScreenRect(path->gameObject());
   const float pathShare = HidingChanges(frontend, shown, {&path->gameObject()}, pathRect);
-  const float frameShare = HidingChanges(frontend, shown, {&path->gameObject()}, shown.whole());
+  const float frameShare = HidingChanges(frontend, shown, {&path->gameObject()}, Whole(shown));
   std::printf("  hiding the path changes %.0f %% of its rectangle, %.0f %% of the frame\n",
               pathShare * 100.0f, frameShare * 100.0f);
   Check(pathShare >= 0.1f && frameShare >= 0.02f, std::string(what) + ": the path does not show");
 
-  const Rect tokenRect = ScreenRect(token->gameObject());
+  const Rect tokenRect = smoke::ScreenRect(token->gameObject());
   const float tokenShare = HidingChanges(frontend, shown, {&token->gameObject()}, tokenRect);
   std::printf("  hiding the token changes %.0f %% of its rectangle\n", tokenShare * 100.0f);
   Check(!tokenRect.empty() && tokenShare >= 0.15f, std::string(what) + ": the token does not show");
@@ -154,7 +79,7 @@ void CheckMap(engine::backend::Frontend& frontend, const Frame& shown, const cha
     engine::GameObject* point = path->points[static_cast<size_t>(i)].Get();
     labels.push_back(&point->transform().GetChild(0).gameObject());
   }
-  const float labelShare = HidingChanges(frontend, shown, labels, shown.whole());
+  const float labelShare = HidingChanges(frontend, shown, labels, Whole(shown));
   std::printf("  hiding the numbers changes %.1f %% of the frame\n", labelShare * 100.0f);
   Check(labelShare >= 0.005f, std::string(what) + ": the points' numbers do not show");
 }
@@ -193,7 +118,7 @@ void RunMap(glm::ivec2 size, const std::string& out, bool drag) {
   const Frame shown = Draw(frontend, kDelta);
   if (!frontend.SaveScreenshot(out)) Check(false, "the screenshot was not written to " + out);
   Check(shown.size == size, "the frame is not the window's size");
-  CheckNotBlank(shown, out.c_str());
+  smoke::CheckNotBlank(shown, out.c_str());
   CheckMap(frontend, shown, out.c_str());
   if (!drag) return;
 
@@ -204,7 +129,7 @@ void RunMap(glm::ivec2 size, const std::string& out, bool drag) {
   for (int i = 0; i < 24; ++i) (void)Draw(frontend, kDelta);
   const Frame dragged = Draw(frontend, kDelta);
   const float moved = camera.position().z - before;
-  const float share = ChangedShare(shown, dragged, shown.whole());
+  const float share = smoke::ChangedShare(shown, dragged, Whole(shown));
   std::printf("  a drag moves the view %.1f units on; %.0f %% of the frame changes\n", moved,
               share * 100.0f);
   Check(moved > 1.0f && share > 0.2f, "a drag does not move the view");
@@ -218,6 +143,6 @@ int main(int argc, char** argv) {
   const std::string wide =
       out.size() > 4 ? out.substr(0, out.size() - 4) + "-wide.png" : "map-wide.png";
   RunMap({1280, 720}, wide, false);
-  if (failures == 0) std::printf("map screenshot smoke test passed: %s\n", out.c_str());
-  return failures == 0 ? 0 : 1;
+  if (smoke::failures == 0) std::printf("map screenshot smoke test passed: %s\n", out.c_str());
+  return smoke::failures == 0 ? 0 : 1;
 }

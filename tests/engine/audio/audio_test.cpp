@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 std::shared_ptr<const engine::AudioClip> Clip(const std::string& name, float seconds) {
@@ -47,6 +49,21 @@ TEST_F(AudioTest, ASourceWithoutAClipPlaysNothingButTheCallIsRecorded) {
   source->Play();
   EXPECT_FALSE(source->isPlaying());
   EXPECT_EQ(engine::Audio::Get().playedNames(), (std::vector<std::string>{""}));
+}
+
+// Every sound of a run is recorded; a record that kept them all would grow the game's memory
+// with every duel played. It keeps the latest, in order.
+TEST_F(AudioTest, ALongRunKeepsOnlyTheLatestPlays) {
+  const size_t plays = 3 * engine::Audio::kMaxKept + 7;
+  for (size_t i = 0; i < plays; ++i) {
+    source->clip = Clip("Hit" + std::to_string(i), 0.1f);
+    source->Play();
+    ASSERT_LE(engine::Audio::Get().played().size(), engine::Audio::kMaxKept);
+  }
+  const auto& played = engine::Audio::Get().played();
+  EXPECT_GE(played.size(), engine::Audio::kMaxKept / 2);
+  EXPECT_EQ(played.back().clip, "Hit" + std::to_string(plays - 1));
+  EXPECT_EQ(played[played.size() - 2].clip, "Hit" + std::to_string(plays - 2));
 }
 
 }  // namespace

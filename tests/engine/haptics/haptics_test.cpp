@@ -128,4 +128,18 @@ TEST(HapticsWithoutWorld, CallsDoNothing) {
   EXPECT_EQ(Haptics::fallbackPreset(), HapticPreset::None);
 }
 
+// Every blow of a duel is felt; a record that kept every one would grow the game's memory with
+// every duel played. It keeps the latest, in order.
+TEST_F(HapticsTest, ALongRunKeepsOnlyTheLatestFelt) {
+  const size_t felt = 3 * Haptics::kMaxKept + 5;
+  for (size_t i = 0; i < felt; ++i) {
+    Haptics::PlayPreset(i + 1 == felt ? HapticPreset::MediumImpact : HapticPreset::LightImpact);
+    ASSERT_LE(Haptics::Get().played().size(), Haptics::kMaxKept);
+  }
+  const auto& played = Haptics::Get().played();
+  EXPECT_GE(played.size(), Haptics::kMaxKept / 2);
+  EXPECT_EQ(played.back().preset, HapticPreset::MediumImpact);
+  EXPECT_EQ(played[played.size() - 2].preset, HapticPreset::LightImpact);
+}
+
 }  // namespace

@@ -193,4 +193,18 @@ TEST_F(AdsTest, ClosingAWaitingInterstitialEarlyAndScriptedAnswersStillWin) {
             (std::vector<std::string>{"opened", "closed", "video failed RechargeRewardedVideo"}));
 }
 
+// Every show is noted; a note that kept them all would grow the game's memory with every level.
+// It keeps the latest requests, in order.
+TEST_F(AdsTest, ALongRunKeepsOnlyTheLatestRequests) {
+  const size_t shows = 3 * Ads::kMaxKeptRequests + 3;
+  for (size_t i = 0; i < shows; ++i) {
+    i + 1 == shows ? ads.HideBanner() : ads.ShowBanner();
+    ASSERT_LE(ads.requests().size(), Ads::kMaxKeptRequests);
+  }
+  const auto& requests = ads.requests();
+  EXPECT_GE(requests.size(), Ads::kMaxKeptRequests / 2);
+  EXPECT_EQ(requests.back().kind, engine::AdRequest::Kind::HideBanner);
+  EXPECT_EQ(requests[requests.size() - 2].kind, engine::AdRequest::Kind::ShowBanner);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -85,6 +86,30 @@ TEST(AnalyticsTest, ALongRunKeepsMemoryAndTheLogBounded) {
   while (std::getline(last, line)) previous = line;
   EXPECT_EQ(nlohmann::json::parse(previous)["value"], static_cast<double>(sent - 1));
   std::filesystem::remove_all(dir);
+}
+
+// A run of any length holds no more than the byte budget in memory, whatever the events
+// weigh: a record that grows with the run grows the game's memory with every level played.
+TEST(AnalyticsTest, TheRecordInMemoryStaysWithinItsByteBudget) {
+  engine::World world;
+  Analytics& a = Analytics::Get();
+  for (const size_t idLength : {size_t{20}, size_t{60}, size_t{400}}) {
+    SCOPED_TRACE("ids of " + std::to_string(idLength) + " characters");
+    a.Clear();
+    const std::string id = "Design:Heavy:" + std::string(idLength, 'x');
+    const size_t sent = 8 * Analytics::kMaxKeptBytes / idLength;
+    size_t largest = 0;
+    for (size_t i = 0; i < sent; ++i) {
+      a.NewDesignEvent(id, static_cast<float>(i));
+      largest = std::max(largest, a.keptBytes());
+    }
+    size_t held = 0;
+    for (const auto& e : a.events()) held += sizeof(e) + e.id.capacity() + e.text.capacity();
+    EXPECT_EQ(held, a.keptBytes());
+    EXPECT_LE(largest, Analytics::kMaxKeptBytes);
+    EXPECT_GE(a.keptBytes(), Analytics::kMaxKeptBytes / 4) << "the record keeps its recent past";
+    EXPECT_EQ(a.events().back().value, static_cast<double>(sent - 1)) << "the latest are kept";
+  }
 }
 
 }  // namespace

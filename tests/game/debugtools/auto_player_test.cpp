@@ -17,6 +17,7 @@
 #include "engine/testing/harness.h"
 #include "engine/time/time.h"
 #include "game/fight/battle.h"
+#include "game/fight/character.h"
 #include "game/frame/game_controller.h"
 #include "game/frame/saved_values.h"
 #include "game/lab/player.h"
@@ -127,6 +128,35 @@ TEST_F(AutoPlayerTest, WithPotionsToSpareItReplacesAMutatedPartWithABetterOne) {
   };
   EXPECT_TRUE(strong(body->bodyType.animal) || strong(arms->bodyType.animal))
       << ToString(body->bodyType.animal) << " " << ToString(arms->bodyType.animal);
+}
+
+// Past level 100 one or two blows of the opponent fell the player. Outside the fever (switched
+// off here, where the game ignores the player's buttons) it dodges every punch and kick the
+// opponent throws and still wears the opponent down between them.
+TEST_F(AutoPlayerTest, InTheDuelItDodgesEveryBlowOfTheOpponent) {
+  h.save().SetInt(saved::kLevel, 149);
+  Launch();
+  // The fighters are set up with the duel's start.
+  const auto duelSetUp = [&] {
+    const Battle* b = Battle::Instance();
+    const Character* c = b != nullptr ? b->_enemy.Get() : nullptr;
+    return In(scenes::kFightScene) && c != nullptr && c->defaultHealth > 0.0f;
+  };
+  ASSERT_GE(Play(duelSetUp, kLevelFrames), 0)
+      << "no duel began; at step " << static_cast<int>(player->step());
+  Battle* battle = Battle::Instance();
+  ASSERT_NE(battle, nullptr);
+  battle->progressAdd = 0.0f;
+  const Character* self = battle->_player.Get();
+  const Character* opponent = battle->_enemy.Get();
+  ASSERT_NE(self, nullptr);
+  ASSERT_NE(opponent, nullptr);
+
+  (void)Play([] { return false; }, 60 * 40);
+  EXPECT_EQ(self->CurrentHealth(), self->defaultHealth) << "a blow got through";
+  EXPECT_LT(opponent->CurrentHealth(), opponent->defaultHealth) << "the player never struck";
+  EXPECT_GE(tally().dodges, 10) << "forty seconds of the opponent's choices bring many blows";
+  EXPECT_FALSE(opponent->isLose);
 }
 
 // A laboratory and a map with nothing in them: no vial, no syringe, no button answers. The
