@@ -13,10 +13,13 @@
 
 #include "engine/backend/sdl/frontend.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/scenes/scenes.h"
 
 namespace smoke {
 
@@ -82,6 +85,33 @@ struct Frame {
     return {p[0], p[1], p[2]};
   }
 };
+
+// The game as its program starts it, for a window test: the scenes registered over `assets`,
+// frames of kDelta, the boot scene loaded. Set the store (and any remote values) first.
+struct BootedGame {
+  game::scenes::GameAssets assets;  // outlives the world's use of it
+  engine::World world;
+  BootedGame() {
+    engine::Time::SetCaptureDeltaTime(kDelta);
+    game::scenes::RegisterScenes(world, assets);
+    world.LoadSceneNow(0);
+  }
+};
+
+// Opens the hidden test window every smoke test draws into, `size` logical pixels, without
+// sound, vsync or a frame-rate cap; false (a failed check) when there is no display.
+inline bool OpenTestWindow(engine::backend::Frontend& frontend,
+                           glm::ivec2 size = glm::ivec2(720, 1280)) {
+  engine::backend::WindowOptions options;
+  options.logicalSize = size;
+  options.hidden = true;
+  options.sound = false;
+  options.vsync = false;
+  options.maxFramesPerSecond = 0.0;
+  const bool open = frontend.Open(options);
+  Check(open, "no window (is there a display?)");
+  return open;
+}
 
 inline Frame Draw(engine::backend::Frontend& frontend, float delta) {
   (void)frontend.PumpEvents();
