@@ -160,18 +160,6 @@ void CheckVictoryMoment(engine::backend::Frontend& frontend, engine::World& w,
         "the winner is not in the middle of the victory shot");
 }
 
-// Pixels of `frame` that differ clearly from the colour at its corner (under a closed cover).
-int UncoveredPixels(const Frame& frame) {
-  const glm::ivec3 cover = frame.At(2, 2);
-  int through = 0;
-  for (int y = 0; y < frame.size.y; ++y)
-    for (int x = 0; x < frame.size.x; ++x) {
-      const glm::ivec3 d = glm::abs(frame.At(x, y) - cover);
-      if (d.x + d.y + d.z > 24) ++through;
-    }
-  return through;
-}
-
 // The transition after a win closes over the whole screen: on the frame it completes not a
 // pixel of the fight shows through, and on its way there the hole never lingers as a dot of a
 // few pixels (it shuts from a clearly visible size).
@@ -189,7 +177,7 @@ void CheckTransitionCloses(engine::backend::Frontend& frontend) {
   for (int i = 0; i < 200 && !closed; ++i) {
     const Frame f = Draw(frontend, kDelta);
     closed = transition.Get() == nullptr || transition->phase() == game::CutOut::Phase::Closed;
-    through = UncoveredPixels(f);
+    through = PixelsOtherThan(f, f.At(2, 2));  // the corner is under any cover
     if (!closed && through > 0 && through <= kDot) ++dots;
   }
   Check(closed, "the transition never closed");

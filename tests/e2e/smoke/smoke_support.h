@@ -121,6 +121,17 @@ inline Frame Draw(engine::backend::Frontend& frontend, float delta) {
   return f;
 }
 
+// Pixels of `frame` that differ clearly from `colour`.
+inline int PixelsOtherThan(const Frame& frame, glm::ivec3 colour) {
+  int other = 0;
+  for (int y = 0; y < frame.size.y; ++y)
+    for (int x = 0; x < frame.size.x; ++x) {
+      const glm::ivec3 d = glm::abs(frame.At(x, y) - colour);
+      if (d.x + d.y + d.z > 24) ++other;
+    }
+  return other;
+}
+
 // Share of the pixels inside `rect` that differ clearly between two pictures.
 inline float ChangedShare(const Frame& a, const Frame& b, const Rect& rect) {
   int changed = 0;
