@@ -183,8 +183,8 @@ engine::GameObject* AddVictoryWord(engine::GameObject& canvas) {
   return victory;
 }
 
-// The boss level's cue: the badges on the opponent's bar and the banner, and the banner and
-// the opponent's bar back in the boss colour.
+// The boss level's cue: the badges on the opponent's bar and the banner, and the banner in the
+// boss colour (the bar keeps its dark back, so its empty part never reads as health).
 BossCue* AddBossCue(engine::GameObject& canvas, engine::GameObject& enemyBar,
                     engine::GameObject& banner) {
   auto* cue = canvas.AddComponent<BossCue>();
@@ -193,7 +193,7 @@ BossCue* AddBossCue(engine::GameObject& canvas, engine::GameObject& enemyBar,
   cue->badges = {AddBossBadge(enemyBar, {1.0f, 0.0f}, {130, 42}, {-65, -22}, 30),
                  &banner.transform().Find("Boss")->gameObject()};
   cue->plain = {name};
-  cue->tinted = {banner.GetComponent<engine::Image>(), enemyBar.GetComponent<engine::Image>()};
+  cue->tinted = {banner.GetComponent<engine::Image>()};
   cue->bossColor = {0.75f, 0.45f, 1.0f, 1.0f};
   return cue;
 }

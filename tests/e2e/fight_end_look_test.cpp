@@ -150,6 +150,11 @@ TEST_P(BossBadgeTest, TheBadgesShowOnBossLevelsOnly) {
   ASSERT_NE(bannerBadge, nullptr);
   EXPECT_EQ(bannerBadge->activeSelf(), boss);
   EXPECT_EQ(bannerBadge->transform().parent()->gameObject().name(), "FightBanner");
+  // The banner takes the boss colour on a boss level only.
+  ASSERT_FALSE(cue->tinted.empty());
+  const engine::Graphic* face = cue->tinted.front().Get();
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->color == cue->bossColor, boss);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BossBadgeTest,

@@ -9,7 +9,8 @@
 //
 // Exit status 0 when every check holds. A plain run plays the moves that take the head and two
 // that keep it (a timeline move and one played by the fighters' clips); --all plays every move
-// (or only MOVE) and writes every instant to OUT-<move>-<ms>.png. The last frame goes to OUT.png.
+// (or only MOVE) and writes the versus banner and every instant to OUT-<move>-<ms>.png. The last
+// frame goes to OUT.png.
 
 #include <cmath>
 #include <cstdio>
@@ -156,6 +157,11 @@ class Session {
   game::scenes::GameAssets& assets_;
 };
 
+// OUT.png's name with "-<move>-<when>" before its extension.
+std::string ShotName(const std::string& out, const char* move, const std::string& when) {
+  return out.substr(0, out.rfind('.')) + "-" + move + "-" + when + ".png";
+}
+
 void PlayMove(Session& s, const MoveCase& move, const std::string& out, bool all) {
   const std::string what = std::string("the ") + move.name + " move";
   if (!s.EnterFight(move)) {
@@ -168,7 +174,10 @@ void PlayMove(Session& s, const MoveCase& move, const std::string& out, bool all
     return;
   }
   // The versus banner opens the duel; then the opponent falls to one blow and the tap is taken.
-  for (int i = 0; i < 80; ++i) (void)s.Step();
+  for (int i = 0; i < 80; ++i) {
+    (void)s.Step();
+    if (all && i == 20) (void)s.frontend().SaveScreenshot(ShotName(out, move.name, "banner"));
+  }
   game::Character& loser = *battle->_enemy;
   loser.ApplyDamage(1.0e6f);
   if (!s.Until([&] { return battle->_TapTap.Get() != nullptr && battle->_TapTap->activeSelf(); },
@@ -191,10 +200,9 @@ void PlayMove(Session& s, const MoveCase& move, const std::string& out, bool all
     shown = s.Step();
     const std::string when = what + " at " + std::to_string(static_cast<int>(at * 1000)) + " ms";
     if (all) {
-      char name[256];
-      std::snprintf(name, sizeof name, "%s-%s-%04d.png", out.substr(0, out.rfind('.')).c_str(),
-                    move.name, static_cast<int>(at * 1000));
-      (void)s.frontend().SaveScreenshot(name);
+      char ms[16];
+      std::snprintf(ms, sizeof ms, "%04d", static_cast<int>(at * 1000));
+      (void)s.frontend().SaveScreenshot(ShotName(out, move.name, ms));
     }
     CheckNotBlank(shown, when.c_str());
     std::string why;
