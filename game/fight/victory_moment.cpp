@@ -12,8 +12,13 @@ void VictoryMoment::Start() {
 }
 
 void VictoryMoment::Update() {
-  if (shown_) return;
   const Battle* battle = _battle.Get();
+  if (shown_) {
+    // The win screen takes the word's place: it must not peek out around the panel.
+    if (battle != nullptr && battle->isGameEnd())
+      if (engine::GameObject* w = word.Get(); w != nullptr && w->activeSelf()) w->SetActive(false);
+    return;
+  }
   if (battle == nullptr || !battle->fatalityStarted() || battle->winner() == CharacterType::Enemy)
     return;
   if (battle->SecondsToResult() <= lead) Show();

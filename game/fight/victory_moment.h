@@ -3,7 +3,8 @@
 // opponent's collapse without one), before the result reaches the frame and the win screen
 // comes, the camera closes in on the winner, the victory word pops up over the fight, confetti
 // bursts over the winner and the winner hops for joy. It watches the duel every frame, acts
-// once per scene and never for a duel the player lost; it changes no timing of the duel.
+// once per scene and never for a duel the player lost; it changes no timing of the duel. The
+// word goes when the result has been handed over (the win screen comes then).
 
 #include <vector>
 

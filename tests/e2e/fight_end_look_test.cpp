@@ -64,6 +64,8 @@ TEST_P(VictoryMomentTest, AWonDuelShowsItsVictoryMomentJustBeforeTheResult) {
   EXPECT_EQ(Reports("Complete", 0), 0);
   ASSERT_TRUE(WaitForTheResult(0, 1.0f));
   EXPECT_EQ(Reports("Complete", 0), 1);
+  h.Frame();
+  EXPECT_FALSE(Shown("Victory")) << "the word stays on under the win screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(
