@@ -18,6 +18,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "game/art/fight_meshes.h"
 #include "game/art/mesh_builder.h"
+#include "game/art/particle_burst.h"
 #include "game/fight/brick.h"
 #include "game/fight/course_records.h"
 #include "game/fight/instantiate_trigger.h"
@@ -133,26 +134,6 @@ glm::quat AlongTrack(const glm::vec3& direction) {
 
 // ---- Pieces ----------------------------------------------------------------------------------
 
-engine::ParticleSystem* Burst(engine::GameObject& parent, const std::string& name,
-                              const glm::vec4& color, int count, bool onAwake) {
-  engine::GameObject* object = parent.AddChild(name);
-  auto* p = object->AddComponent<engine::ParticleSystem>();
-  p->looping = false;
-  p->playOnAwake = onAwake;
-  p->duration = 0.5f;
-  p->rateOverTime = 0.0f;
-  p->bursts = {{0.0f, count}};
-  p->startLifetime = {0.4f, 0.9f};
-  p->startSpeed = {2.0f, 5.0f};
-  p->startSize = {0.08f, 0.18f};
-  p->startColor = color;
-  p->shape = engine::ParticleShape::Sphere;
-  p->shapeRadius = 0.3f;
-  p->maxParticles = count * 2;
-  p->material = std::make_shared<engine::Material>("Particle", name);
-  return p;
-}
-
 // A trigger the runner's sensor meets: on the course layer with a kinematic body of its own,
 // so the fighter needs none.
 engine::BoxCollider* AddSensorBox(engine::GameObject& object, const glm::vec3& center,
@@ -237,9 +218,13 @@ void AddObstacle(engine::GameObject& segment, float x, float z) {
 engine::GameObject* BrokenBrickTemplate(engine::GameObject& holder) {
   engine::GameObject* broken = holder.AddChild("BrokenBrick");
   broken->AddComponent<DelayDestroy>()->duration = 1.5f;
-  engine::ParticleSystem* chips = Burst(*broken, "Chips", kBrickRed, 10, true);
-  chips->startSize = {0.12f, 0.22f};
-  chips->gravityModifier = 1.5f;
+  BurstDef chips;
+  chips.color = kBrickRed;
+  chips.count = 10;
+  chips.size = {0.12f, 0.22f};
+  chips.gravity = 1.5f;
+  chips.playOnAwake = true;
+  AddBurst(*broken, "Chips", chips);
   return broken;
 }
 
@@ -277,8 +262,11 @@ void AddCameraBox(engine::GameObject& segment, float z) {
   b.Box({kRoadHalfWidth, 1.4f, 0}, {0.12f, 1.4f, 0.12f}, post);
   b.Box({0, 2.9f, 0}, {kRoadHalfWidth + 0.2f, 0.15f, 0.15f}, {1.0f, 0.85f, 0.2f, 1.0f});
   AddMesh(*arch, b.Build("Arch"), Plain("Arch"));
-  engine::ParticleSystem* confetti = Burst(*arch, "Confetti", {1.0f, 0.5f, 0.8f, 1.0f}, 30, false);
-  confetti->transform().SetLocalPosition({0.0f, 2.9f, 0.0f});
+  BurstDef sparks;
+  sparks.color = {1.0f, 0.5f, 0.8f, 1.0f};
+  sparks.count = 30;
+  sparks.at = {0.0f, 2.9f, 0.0f};
+  engine::ParticleSystem* confetti = AddBurst(*arch, "Confetti", sparks);
   engine::GameObject* box = arch->AddChild("CameraBox");
   AddSensorBox(*box, {0, 2.0f, 0}, {2.0f * kRoadHalfWidth, 4.0f, 0.6f});
   auto* trigger = box->AddComponent<InstantiateTrigger>();

@@ -242,8 +242,8 @@ Move Shark() {
   m.winner.Turn(
       "",
       {{0.4f, kZero}, {0.95f, glm::vec3(25, 0, 0)}, {1.3f, glm::vec3(-10, 0, 0)}, {2.0f, kZero}});
-  m.loser.Turn("", {{1.2f, kZero}, {1.6f, glm::vec3(0, 0, 25)}, {2.0f, glm::vec3(0, 0, -15)}});
-  ThrownBack(m.loser, 2.2f, 0.5f, 0.2f);
+  // The bite knocks the loser straight over: it never stands there without its head.
+  ThrownBack(m.loser, 1.3f, 0.9f, 0.3f);
   m.hits = {{1.2f, 1.6f}};
   m.sleepFrom = 3.0f;
   m.slowFrom = 0.9f;
@@ -276,9 +276,8 @@ Move Thanos() {
                               {2.1f, glm::vec3(0.3f, 1.9f, 0.3f)},
                               {2.6f, rig::kFistRRest}});
   m.winner.Turn("", {{1.8f, kZero}, {2.0f, glm::vec3(0, -10, 0)}, {2.3f, kZero}});
-  m.loser.Turn("", {{2.1f, kZero}, {2.6f, glm::vec3(0, 0, 20)}});
-  m.loser.Size("", {{2.4f, glm::vec3(1.0f)}, {3.2f, glm::vec3(0.9f, 0.6f, 0.9f)}});
-  ThrownBack(m.loser, 3.0f, 0.3f, 0.1f);
+  // The snap takes the head and the body drops at once, as if struck from the world.
+  ThrownBack(m.loser, 2.55f, 0.6f, 0.15f);
   m.hits = {{2.0f, 2.4f}};
   m.sleepFrom = 3.6f;
   m.slowFrom = 1.9f;

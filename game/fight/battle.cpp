@@ -1,6 +1,8 @@
 #include "game/fight/battle.h"
 
+#include <algorithm>
 #include <iostream>
+#include <limits>
 #include <string>
 
 #include "engine/camera/virtual_camera.h"
@@ -25,12 +27,12 @@ struct MoveEntry {
   float wait;
 };
 constexpr MoveEntry kMoves[] = {
-    {MutatedParts::BEAR, 0, 5.0f},       {MutatedParts::HULK, 1, 3.3f},
-    {MutatedParts::KONG, 2, 6.0f},       {MutatedParts::KITTY, 3, 4.0f},
-    {MutatedParts::SHARK, 4, 4.0f},      {MutatedParts::ZEBRA, 5, 4.0f},
-    {MutatedParts::THANOS, 6, 5.0f},     {MutatedParts::KANGAROO, 7, 4.0f},
-    {MutatedParts::SPIDERMAN, 8, 6.0f},  {MutatedParts::HARLEY, 9, 6.0f},
-    {MutatedParts::MARVEL, 10, 4.0f},    {MutatedParts::IRONMAN, -1, 4.2f},
+    {MutatedParts::BEAR, 0, 5.0f},          {MutatedParts::HULK, 1, 3.3f},
+    {MutatedParts::KONG, 2, 6.0f},          {MutatedParts::KITTY, 3, 4.0f},
+    {MutatedParts::SHARK, 4, 4.0f},         {MutatedParts::ZEBRA, 5, 4.0f},
+    {MutatedParts::THANOS, 6, 5.0f},        {MutatedParts::KANGAROO, 7, 4.0f},
+    {MutatedParts::SPIDERMAN, 8, 6.0f},     {MutatedParts::HARLEY, 9, 6.0f},
+    {MutatedParts::MARVEL, 10, 4.0f},       {MutatedParts::IRONMAN, -1, 4.2f},
     {MutatedParts::BLACKPANTHER, -1, 3.5f},
 };
 
@@ -110,12 +112,11 @@ void Battle::AddProgress() {
   currentProgress_ += progressAdd;
   engine::Ref<engine::Image> bar = progress;
   engine::Ref<Battle> self(this);
-  engine::Tweens::To(
-      [bar] { return bar ? bar->fillAmount() : 0.0f; },
-      [bar](float v) {
-        if (engine::Image* image = bar.Get()) image->SetFillAmount(v);
-      },
-      currentProgress_, kFeverFillSeconds)
+  engine::Tweens::To([bar] { return bar ? bar->fillAmount() : 0.0f; },
+                     [bar](float v) {
+                       if (engine::Image* image = bar.Get()) image->SetFillAmount(v);
+                     },
+                     currentProgress_, kFeverFillSeconds)
       .SetTarget(this, &gameObject())
       .OnComplete([self, bar] {
         Battle* me = self.Get();
@@ -233,6 +234,15 @@ void Battle::ReportResult(bool dropLoser) {
   }
 }
 
+void Battle::ExpectResultIn(float seconds) {
+  resultDue_ = engine::Time::time() + seconds;
+}
+
+float Battle::SecondsToResult() const {
+  if (resultDue_ < 0.0f) return std::numeric_limits<float>::infinity();
+  return std::max(0.0f, resultDue_ - engine::Time::time());
+}
+
 // ---- Finishing moves -------------------------------------------------------------------------
 
 void Battle::SetFatality(Character* _character) {
@@ -254,11 +264,14 @@ void Battle::SetFatality(Character* _character) {
     return;
   }
   const size_t pick =
-      list.size() == 1 ? 0 : static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())));
+      list.size() == 1
+          ? 0
+          : static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())));
   StartMove(list[pick], *winner, *loser);
 }
 
 void Battle::PlainEnding(Character* winner, Character* loser) {
+  ExpectResultIn(kPlainEndingSeconds);
   if (loser != nullptr) loser->RagdollState();
   if (winner != nullptr) winner->Win();
   WaitExtension::Wait(this, kPlainEndingSeconds, [self = engine::Ref<Battle>(this)] {
@@ -277,6 +290,7 @@ void Battle::StartMove(MutatedParts kind, Character& winner, Character& loser) {
     return;
   }
   lastMove_ = static_cast<int>(kind);
+  ExpectResultIn(move->wait);
   if (kind == MutatedParts::IRONMAN) {
     StartRoutine(CO_IRONMAN());
     return;
@@ -480,8 +494,8 @@ engine::Routine Battle::CO_ShortHandAttackFail(engine::Ref<Character> holder) {
 bool Battle::CheckDesign() const {
   bool ok = true;
   if (_playable.size() < static_cast<size_t>(kTimelineCount)) {
-    std::cerr << "fight scene: Battle._playable holds " << _playable.size()
-              << " timelines, needs " << kTimelineCount << "\n";
+    std::cerr << "fight scene: Battle._playable holds " << _playable.size() << " timelines, needs "
+              << kTimelineCount << "\n";
     ok = false;
   }
   for (size_t i = 0; i < _playable.size(); ++i) {

@@ -38,7 +38,7 @@ struct BattleFields {
   engine::Ref<Character> _enemy;
   // The finishing timelines by move, indices 0 to 10 (see art/fight_timelines.h).
   std::vector<engine::Ref<engine::PlayableDirector>> _playable;
-  engine::Ref<engine::Animator> shake;  // the camera shake; its object holds the fight camera
+  engine::Ref<engine::Animator> shake;      // the camera shake; its object holds the fight camera
   engine::Ref<engine::GameObject> _button;  // hidden when the finishing phase starts
   float timeScale = 0.35f;                  // the engine's time scale in slow motion
   engine::Ref<engine::Image> progress;      // the fever bar
@@ -108,6 +108,9 @@ class Battle : public Singleton<Battle>, public BattleFields {
   [[nodiscard]] bool slowMotion() const { return slowMotion_; }
   // The finishing move last started (a MutatedParts kind), or none.
   [[nodiscard]] int lastMove() const { return lastMove_; }
+  // Scaled seconds until the finishing phase under way hands over its result (at most 0 once
+  // it is due); infinite while no finishing phase runs.
+  [[nodiscard]] float SecondsToResult() const;
 
  private:
   void SetFatality(Character* _character);
@@ -122,6 +125,8 @@ class Battle : public Singleton<Battle>, public BattleFields {
   // The one-shot guard of the result: true for the first caller only.
   bool TakeResult();
   void RestoreTime();
+  // The finishing phase's result comes `seconds` of scaled time from now.
+  void ExpectResultIn(float seconds);
   // The duel's result: the side of the first recorded death, or the player's own fall when
   // none was recorded.
   [[nodiscard]] bool PlayerLost() const;
@@ -144,7 +149,7 @@ class Battle : public Singleton<Battle>, public BattleFields {
   engine::Routine CO_BLACKPANTHER();
   engine::Routine CO_ShortHandAttackFail(engine::Ref<Character> holder);
 
-  CharacterType type = CharacterType::Player;  // the winner's side
+  CharacterType type = CharacterType::Player;            // the winner's side
   CharacterType _characterType = CharacterType::Player;  // the side that died
   engine::Ref<GameController> _game;
   engine::Ref<AudioManager> _audioManager;
@@ -158,6 +163,7 @@ class Battle : public Singleton<Battle>, public BattleFields {
   bool isGameEnd_ = false;
   bool slowMotion_ = false;
   bool started_ = false;
+  float resultDue_ = -1.0f;  // the scaled time of the expected result; < 0 before any
   bool deathReported_ = false;
   int lastMove_ = -1;
 };

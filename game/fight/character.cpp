@@ -434,7 +434,17 @@ void Character::HideWeapon() {
 }
 
 void Character::HeadHide() {
-  if (BodyDataController* body = _bodyDataController.Get()) body->HeadHide();
+  BodyDataController* body = _bodyDataController.Get();
+  if (body == nullptr) return;
+  engine::GameObject* head = body->headObject();
+  const bool shown = head != nullptr && head->activeInHierarchy();
+  body->HeadHide();
+  // The blow that takes the head shows: a burst where it was, left hanging in the air.
+  if (!shown) return;
+  if (engine::ParticleSystem* burst = _headOff.Get()) {
+    burst->transform().SetPosition(head->transform().position());
+    burst->Play();
+  }
 }
 
 void Character::SharkHead() {

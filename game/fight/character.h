@@ -87,6 +87,7 @@ struct CharacterFields {
   engine::Ref<engine::ParticleSystem> _hit;
   engine::Ref<engine::ParticleSystem> _hitBelly;
   engine::Ref<engine::ParticleSystem> _defence;
+  engine::Ref<engine::ParticleSystem> _headOff;      // where a finishing move takes the head
   engine::LayerMask layerAttack;                     // the layers this fighter's hitboxes strike
   glm::vec3 shortHandRotate{0.0f};                   // Euler degrees the holder turns to
   engine::Ref<engine::GameObject> tutorialPosition;  // the duel spot of a start without a run

@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/touch_axis.h"
 #include "game/art/course_art.h"
+#include "game/art/particle_burst.h"
 #include "game/art/sounds.h"
 #include "game/fight/fight_data.h"
 #include "game/fight/weapon_system.h"
@@ -35,25 +36,18 @@ constexpr int kRunShotPriority = 30;
 // How long the fighter takes from the end of its lane onto the duel spot.
 constexpr float kStepOntoSpotSeconds = 0.3f;
 
+// A fighter's burst at its middle.
 engine::ParticleSystem* Effect(engine::GameObject& parent, const std::string& name,
                                const glm::vec4& color, int count) {
-  engine::GameObject* object = parent.AddChild(name);
-  object->transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
-  auto* p = object->AddComponent<engine::ParticleSystem>();
-  p->looping = false;
-  p->playOnAwake = false;
-  p->duration = 0.4f;
-  p->rateOverTime = 0.0f;
-  p->bursts = {{0.0f, count}};
-  p->startLifetime = {0.3f, 0.7f};
-  p->startSpeed = {1.5f, 4.0f};
-  p->startSize = {0.06f, 0.14f};
-  p->startColor = color;
-  p->shape = engine::ParticleShape::Sphere;
-  p->shapeRadius = 0.3f;
-  p->maxParticles = count * 2;
-  p->material = std::make_shared<engine::Material>("Particle", name);
-  return p;
+  art::BurstDef def;
+  def.color = color;
+  def.count = count;
+  def.at = {0.0f, 1.0f, 0.0f};
+  def.duration = 0.4f;
+  def.lifetime = {0.3f, 0.7f};
+  def.speed = {1.5f, 4.0f};
+  def.size = {0.06f, 0.14f};
+  return art::AddBurst(parent, name, def);
 }
 
 engine::FeedbackPlayer* Feedback(engine::GameObject& parent, const std::string& label,

@@ -33,6 +33,7 @@
 #include "game/art/fight_environment.h"
 #include "game/art/fight_rig.h"
 #include "game/art/fight_timelines.h"
+#include "game/art/particle_burst.h"
 #include "game/body/body_data_controller.h"
 #include "game/fight/battle.h"
 #include "game/fight/character.h"
@@ -43,13 +44,14 @@
 #include "game/fight/fighter_rules.h"
 #include "game/fight/follower_late.h"
 #include "game/fight/opponent_bodies.h"
+#include "game/fight/victory_moment.h"
 #include "game/frame/game_controller.h"
 #include "game/frame/game_event.h"
 #include "game/progression/tournament_battle.h"
 #include "game/scenes/course_build.h"
+#include "game/scenes/debug_build.h"
 #include "game/scenes/fight_ui_build.h"
 #include "game/scenes/hud_builder.h"
-#include "game/scenes/debug_build.h"
 #include "game/scenes/scenes.h"
 #include "game/scenes/tournament_build.h"
 #include "game/scenes/win_screen_build.h"
@@ -70,25 +72,18 @@ glm::quat Yaw(float degrees) {
   return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
 }
 
-engine::ParticleSystem* AddBurst(engine::GameObject& parent, const std::string& name,
-                                 const glm::vec3& at, const glm::vec4& color) {
-  engine::GameObject* object = parent.AddChild(name);
-  object->transform().SetLocalPosition(at);
-  auto* particles = object->AddComponent<engine::ParticleSystem>();
-  particles->looping = false;
-  particles->playOnAwake = false;
-  particles->duration = 0.4f;
-  particles->rateOverTime = 0.0f;
-  particles->bursts = {{0.0f, 20}};
-  particles->startLifetime = {0.3f, 0.6f};
-  particles->startSpeed = {1.0f, 3.0f};
-  particles->startSize = {0.05f, 0.12f};
-  particles->startColor = color;
-  particles->shape = engine::ParticleShape::Sphere;
-  particles->shapeRadius = 0.2f;
-  particles->maxParticles = 40;
-  particles->material = std::make_shared<engine::Material>("Particle", name);
-  return particles;
+// A short burst of `color` sparks on a fighter at `at`, fired by a blow.
+engine::ParticleSystem* AddBlowBurst(engine::GameObject& parent, const std::string& name,
+                                     const glm::vec3& at, const glm::vec4& color) {
+  art::BurstDef def;
+  def.color = color;
+  def.at = at;
+  def.duration = 0.4f;
+  def.lifetime = {0.3f, 0.6f};
+  def.speed = {1.0f, 3.0f};
+  def.size = {0.05f, 0.12f};
+  def.radius = 0.2f;
+  return art::AddBurst(parent, name, def);
 }
 
 // A fighter on its spot, with the effects of a delayed hit and of the panther's defence, its
@@ -112,9 +107,21 @@ Character* AddFighter(const std::string& name, CharacterType type, float x, floa
   f.shortHandRotate = {0.0f, yaw + std::copysign(kHoldTurnDegrees, yaw), 0.0f};
   Character* made = CreateFighter(fighter);
   engine::GameObject& object = made->gameObject();
-  made->_hit = AddBurst(object, "HeadHitFx", {0.0f, 1.45f, 0.0f}, {1.0f, 0.3f, 0.2f, 1.0f});
-  made->_hitBelly = AddBurst(object, "BellyHitFx", {0.0f, 1.0f, 0.0f}, {1.0f, 0.6f, 0.2f, 1.0f});
-  made->_defence = AddBurst(object, "DefenceFx", {0.0f, 1.0f, 0.3f}, {0.6f, 0.5f, 0.9f, 1.0f});
+  made->_hit = AddBlowBurst(object, "HeadHitFx", {0.0f, 1.45f, 0.0f}, {1.0f, 0.3f, 0.2f, 1.0f});
+  made->_hitBelly =
+      AddBlowBurst(object, "BellyHitFx", {0.0f, 1.0f, 0.0f}, {1.0f, 0.6f, 0.2f, 1.0f});
+  made->_defence = AddBlowBurst(object, "DefenceFx", {0.0f, 1.0f, 0.3f}, {0.6f, 0.5f, 0.9f, 1.0f});
+  art::BurstDef headOff;
+  headOff.color = {0.95f, 0.9f, 0.8f, 1.0f};
+  headOff.count = 36;
+  headOff.duration = 0.3f;
+  headOff.lifetime = {0.5f, 1.0f};
+  headOff.speed = {1.0f, 3.5f};
+  headOff.size = {0.1f, 0.22f};
+  headOff.radius = 0.25f;
+  headOff.gravity = 0.4f;
+  headOff.worldSpace = true;
+  made->_headOff = art::AddBurst(object, "HeadOffFx", headOff);
   if (type == CharacterType::Enemy) made->_fight = object.GetComponent<FightController>();
   return made;
 }
@@ -122,6 +129,7 @@ Character* AddFighter(const std::string& name, CharacterType type, float x, floa
 // The duel's camera with its shake (the animator two finishing moves drive), and the closer
 // shot two moves cut to.
 struct FightCameras {
+  engine::CameraBrain* brain = nullptr;
   engine::Animator* shake = nullptr;
   engine::GameObject* startCamera = nullptr;
 };
@@ -142,11 +150,11 @@ std::shared_ptr<const engine::AnimatorController> ShakeController() {
 FightCameras AddCameras() {
   engine::World& w = engine::World::Current();
   engine::GameObject* mainCamera = AddMainCamera();
-  mainCamera->AddComponent<engine::CameraBrain>();
+  FightCameras cameras;
+  cameras.brain = mainCamera->AddComponent<engine::CameraBrain>();
   engine::GameObject* centre = w.CreateObject("DuelCentre");
   centre->transform().SetPosition(kDuelCentre);
 
-  FightCameras cameras;
   engine::GameObject* fight = w.CreateObject("FightCamera");
   // Far and high enough that both fighters, the tallest opponent too, stand whole between the
   // bars at the top and the blow buttons at the bottom of a portrait screen.
@@ -215,6 +223,48 @@ void BindSignals(Battle& battle, Character& player, Character& enemy) {
            if (loser == nullptr) return;
            if (FollowerLate* hips = loser->GetHipsFollower()) hips->Force(force);
          });
+}
+
+// The won duel's payoff before the win screen: a close shot of the player's fighter, the word,
+// and confetti of three colours raining over the fighter.
+void AddVictoryMoment(Battle& battle, Character& player, const FightUi& ui,
+                      engine::CameraBrain& brain) {
+  engine::World& w = engine::World::Current();
+  engine::GameObject* closeUp = w.CreateObject("VictoryCamera");
+  auto* shot = closeUp->AddComponent<engine::VirtualCamera>();
+  shot->priority = 30;  // over the duel's shot and the finishing moves' close shot
+  shot->follow = &player.gameObject();
+  shot->followOffset = {1.2f, 3.0f, -8.0f};
+  shot->lookAt = &player.gameObject();
+  shot->lookAtOffset = {0.3f, 2.9f, 0.0f};
+  closeUp->SetActive(false);  // until the moment
+
+  auto* moment = w.CreateObject("VictoryMoment")->AddComponent<VictoryMoment>();
+  moment->_battle = &battle;
+  moment->word = ui.victoryWord;
+  moment->shot = closeUp;
+  moment->brain = &brain;
+  moment->winner = &player.gameObject();
+  const glm::vec4 colours[] = {
+      {1.0f, 0.35f, 0.6f, 1.0f}, {1.0f, 0.85f, 0.2f, 1.0f}, {0.3f, 0.85f, 1.0f, 1.0f}};
+  // Each colour from its own spot above the fighter and at its own pace, so no colour's
+  // pieces fly exactly over another's.
+  for (int i = 0; i < 3; ++i) {
+    const float step = static_cast<float>(i - 1);
+    art::BurstDef confetti;
+    confetti.color = colours[i];
+    confetti.count = 40;
+    confetti.at = {0.45f * step, 2.2f + 0.15f * step, 0.0f};
+    confetti.duration = 1.2f;
+    confetti.lifetime = {1.0f + 0.1f * step, 1.6f};
+    confetti.speed = {2.0f + 0.4f * step, 4.5f - 0.3f * step};
+    confetti.size = {0.08f, 0.16f};
+    confetti.radius = 0.6f;
+    confetti.gravity = 0.35f;
+    confetti.worldSpace = true;
+    moment->confetti.push_back(
+        art::AddBurst(player.gameObject(), "Confetti" + std::to_string(i), confetti));
+  }
 }
 
 template <class F>
@@ -389,6 +439,7 @@ void BuildFightScene(GameAssets& assets, FightDesign design) {
   enemy->_battle = battle;
   AddFinishers(*battle);
   BindSignals(*battle, *player, *enemy);
+  AddVictoryMoment(*battle, *player, ui, *cameras.brain);
   battle->CheckDesign();
 
   ui.versus->_battle = battle;

@@ -19,6 +19,8 @@ constexpr glm::vec4 kBarBack{0.1f, 0.06f, 0.16f, 0.85f};
 constexpr glm::vec4 kWhite{1.0f};
 
 constexpr glm::vec4 kOutline{0.1f, 0.05f, 0.2f, 1.0f};
+constexpr glm::vec4 kGold{1.0f, 0.85f, 0.25f, 1.0f};
+constexpr glm::vec4 kBossPurple{0.45f, 0.08f, 0.5f, 1.0f};
 
 // A bold word on a dark rim, as every word of the game's interface reads.
 engine::Text* AddWord(engine::GameObject& element, const std::string& word, float size,
@@ -97,6 +99,25 @@ engine::Button* AddLabelledButton(engine::GameObject& parent, const std::string&
   return button;
 }
 
+// A "BOSS" badge: a deep purple pill in a gold rim, hidden until the boss cue shows it.
+engine::GameObject* AddBossBadge(engine::GameObject& parent, glm::vec2 anchor, glm::vec2 size,
+                                 glm::vec2 position, float words) {
+  engine::GameObject* badge = AddElement(parent, "Boss", anchor, size, position);
+  FaceStyle style;
+  style.pixels = {static_cast<int>(size.x), static_cast<int>(size.y)};
+  style.radius = 0.5f * size.y;
+  style.color = kBossPurple;
+  style.rimColor = kGold;
+  style.rim = 5.0f;
+  style.shade = 0.25f;
+  engine::Image* face = AddImage(*badge, kWhite);
+  face->sprite = FaceSprite("BossBadge" + std::to_string(static_cast<int>(size.x)), style);
+  face->raycastTarget = false;
+  AddWord(*AddStretched(*badge, "Label"), "BOSS", words, kGold, 4.0f);
+  badge->SetActive(false);
+  return badge;
+}
+
 VSManager* AddVersus(engine::GameObject& canvas) {
   engine::GameObject* versus = AddStretched(canvas, "Versus");
   engine::GameObject* banner = AddElement(*versus, "FightBanner", {0.5f, 0.6f}, {560, 200});
@@ -119,6 +140,8 @@ VSManager* AddVersus(engine::GameObject& canvas) {
   face->sprite = PillFace("FightBannerFace", {0.95f, 0.25f, 0.45f, 1.0f}, {280, 100});
   face->color = kWhite;
   AddWord(*AddStretched(*banner, "Label"), "FIGHT!", 96, {1.0f, 0.92f, 0.3f, 1.0f}, 6.0f);
+  // On a boss level a badge crowns the banner.
+  AddBossBadge(*banner, {0.5f, 1.0f}, {240, 84}, {0, 30}, 56);
   banner->SetActive(false);
   auto* manager = versus->AddComponent<VSManager>();
   manager->_fight = banner;
@@ -150,6 +173,29 @@ TapTap* AddTapPhase(engine::GameObject& canvas, engine::GameObject& controls) {
   tap->disableObjects = {&controls};
   phase->SetActive(false);
   return tap;
+}
+
+// The won duel's word, big and gold over the fight, shown by the victory moment.
+engine::GameObject* AddVictoryWord(engine::GameObject& canvas) {
+  engine::GameObject* victory = AddElement(canvas, "Victory", {0.5f, 0.74f}, {680, 170});
+  AddWord(*victory, "VICTORY!", 120, kGold, 8.0f);
+  victory->SetActive(false);
+  return victory;
+}
+
+// The boss level's cue: the badges on the opponent's bar and the banner, and the banner in the
+// boss colour (the bar keeps its dark back, so its empty part never reads as health).
+BossCue* AddBossCue(engine::GameObject& canvas, engine::GameObject& enemyBar,
+                    engine::GameObject& banner) {
+  auto* cue = canvas.AddComponent<BossCue>();
+  // The opponent's name gives way to the badge, in its place under the bar's outer end.
+  engine::GameObject* name = &enemyBar.transform().Find("Name")->gameObject();
+  cue->badges = {AddBossBadge(enemyBar, {1.0f, 0.0f}, {130, 42}, {-65, -22}, 30),
+                 &banner.transform().Find("Boss")->gameObject()};
+  cue->plain = {name};
+  cue->tinted = {banner.GetComponent<engine::Image>()};
+  cue->bossColor = {0.75f, 0.45f, 1.0f, 1.0f};
+  return cue;
 }
 
 }  // namespace
@@ -187,6 +233,9 @@ FightUi BuildFightUi(CanvasController& hud) {
   ui.versus->_playerHealth = ui.player.healthFill->gameObject().parentObject();
   ui.versus->_enemyHealth = ui.enemy.healthFill->gameObject().parentObject();
   ui.tapTap = AddTapPhase(canvas, *ui.controls);
+  ui.victoryWord = AddVictoryWord(canvas);
+  ui.bossCue =
+      AddBossCue(canvas, *ui.enemy.healthFill->gameObject().parentObject(), *ui.versus->_fight);
 
   ui.losePanel = AddStretched(canvas, "LosePanel");
   AddImage(*ui.losePanel, {0.0f, 0.0f, 0.0f, 0.7f});

@@ -13,12 +13,15 @@
 //     TapToStart                                 hidden by the start of the duel
 //     Versus (VSManager, inactive) / FightBanner (inactive) / Sparks (particles)
 //     TapTap (TapTap, ProgressBar, inactive) / Prompt (Glow, Hand)
+//     Victory (inactive)                         the won duel's word
+//     EnemyHealth/Boss, Versus/FightBanner/Boss  the boss badges, shown on a boss level
 //     LosePanel (inactive) / Continue
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/fight/boss_cue.h"
 #include "game/fight/tap_tap.h"
 #include "game/fight/vs_manager.h"
 #include "game/presentation/canvas_controller.h"
@@ -47,6 +50,8 @@ struct FightUi {
   TapTap* tapTap = nullptr;     // its object is inactive until the opponent falls
   engine::GameObject* losePanel = nullptr;
   engine::Button* loseContinue = nullptr;
+  engine::GameObject* victoryWord = nullptr;  // shown by the victory moment
+  BossCue* bossCue = nullptr;                 // shows the boss badges on a boss level
 };
 
 // Creates the interface in the current world. The tap phase hides the blow buttons while its

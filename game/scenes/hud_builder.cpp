@@ -271,7 +271,11 @@ CutOut* AddTransition() {
   hole->AddComponent<engine::Mask>()->showMaskGraphic = false;
   engine::GameObject* cover = AddElement(*hole, "Cover", {0.5f, 0.5f}, CutOut::kCoverSize);
   cover->AddComponent<CutoutMaskUI>()->color = kNight;
-  return hole->AddComponent<CutOut>();
+  auto* cut = hole->AddComponent<CutOut>();
+  // At an even pace the closing hole shuts from a clearly visible square; an ease that slows
+  // at the end leaves it shrinking as a dot of a pixel or two for its last frames.
+  cut->ease = engine::Ease::Linear;
+  return cut;
 }
 
 }  // namespace game::scenes

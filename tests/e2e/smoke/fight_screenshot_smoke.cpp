@@ -1,7 +1,10 @@
 // Fight screenshot smoke test: opens the duel of a level in a real window (under Xvfb in CI),
 // writes its frame as a PNG the way --screenshot does, and checks what a player sees: a picture
 // that is not blank, two fighters whose faces point at each other on the screen, the bars and
-// their words clear of one another, and the lose panel's words clear of each other and shown.
+// their words clear of one another, and the lose panel's words clear of each other and shown;
+// then the won duel's victory moment (its word shown clear of the bars, the camera closed in on
+// the winner, all before the result) and the transition that follows a win closing to a fully
+// covered screen.
 //
 //   fight_screenshot_smoke OUT.png     exit status 0 when every check holds
 
@@ -23,8 +26,10 @@
 #include "game/body/body_getter.h"
 #include "game/fight/battle.h"
 #include "game/fight/character.h"
+#include "game/fight/victory_moment.h"
 #include "game/frame/game_controller.h"
 #include "game/lab/status_system.h"
+#include "game/presentation/cut_out.h"
 #include "game/scenes/scenes.h"
 #include "smoke_support.h"
 
@@ -105,28 +110,95 @@ void CheckApart(engine::World& w, const std::vector<std::string>& names, const c
             shown[i].first + " covers " + shown[j].first + " on " + where);
 }
 
+// The player's fighter's height on the screen, in pixels.
+float HeightOnScreen(const game::Character& fighter) {
+  const Rect r = ScreenRect(fighter.gameObject());
+  return r.empty() ? 0.0f : r.max.y - r.min.y;
+}
+
+// The opponent falls to one blow, nobody taps, and the duel ends with the plain collapse: in
+// its last moments, before the result, the victory word shows clear of the bars and the
+// camera closes in on the winner.
+void CheckVictoryMoment(engine::backend::Frontend& frontend, engine::World& w,
+                        const std::string& out) {
+  game::Battle* battle = game::Battle::Instance();
+  if (battle == nullptr || battle->_enemy.Get() == nullptr || battle->_player.Get() == nullptr) {
+    Check(false, "the duel has no two fighters for its end");
+    return;
+  }
+  game::Character& winner = *battle->_player;
+  const float duelHeight = HeightOnScreen(winner);
+  auto* moment = w.activeScene().roots().empty() ? nullptr : [&]() -> game::VictoryMoment* {
+    for (const std::unique_ptr<engine::GameObject>& root : w.activeScene().roots())
+      if (auto* m = root->GetComponent<game::VictoryMoment>()) return m;
+    return nullptr;
+  }();
+  Check(moment != nullptr, "the fight has no victory moment");
+  if (moment == nullptr) return;
+  battle->_enemy->ApplyDamage(1.0e6f);
+  int frames = 0;
+  while (!moment->shown() && !battle->isGameEnd() && frames++ < 600) (void)Draw(frontend, kDelta);
+  Check(moment->shown(), "the won duel shows no victory moment");
+  Check(!battle->isGameEnd(), "the victory moment comes only with the result");
+  // The word's pop and the camera's move settle.
+  for (int i = 0; i < 30 && !battle->isGameEnd(); ++i) (void)Draw(frontend, kDelta);
+  Check(!battle->isGameEnd(), "the victory moment is too short to be seen before the result");
+  const Frame won = Draw(frontend, kDelta);
+  const std::string wonOut = out.substr(0, out.rfind('.')) + "-victory.png";
+  if (!frontend.SaveScreenshot(wonOut)) Check(false, "the screenshot was not written to " + wonOut);
+  CheckNotBlank(won, "the victory moment");
+  CheckShows(frontend, won, engine::FindUiObject(w, "Victory"), "the victory word", 0.1f);
+  CheckApart(w, {"Victory", "PlayerHealth", "EnemyHealth", "Fever", "LevelLabel", "CoinLabel"},
+             "the victory moment");
+  const float closeHeight = HeightOnScreen(winner);
+  std::printf("the winner stands %.0f px tall in the duel, %.0f px in the victory moment\n",
+              duelHeight, closeHeight);
+  Check(closeHeight > 1.2f * duelHeight, "the camera does not close in on the winner");
+  const Rect at = ScreenRect(winner.gameObject());
+  const float centre = 0.5f * (at.min.x + at.max.x);
+  Check(centre > 0.25f * won.size.x && centre < 0.75f * won.size.x,
+        "the winner is not in the middle of the victory shot");
+}
+
+// The transition after a win closes over the whole screen: on the frame it completes not a
+// pixel of the fight shows through, and on its way there the hole never lingers as a dot of a
+// few pixels (it shuts from a clearly visible size).
+void CheckTransitionCloses(engine::backend::Frontend& frontend) {
+  game::GameController* controller = game::GameController::Instance();
+  game::CutOut* cut = controller != nullptr ? controller->_cutOut.Get() : nullptr;
+  Check(cut != nullptr, "the fight has no transition");
+  if (cut == nullptr) return;
+  const engine::Ref<game::CutOut> transition(cut);
+  cut->DoTransit();
+  constexpr int kDot = 400;  // a hole of 20 x 20 pixels or less reads as a leftover dot
+  int dots = 0;
+  int through = -1;
+  bool closed = false;
+  for (int i = 0; i < 200 && !closed; ++i) {
+    const Frame f = Draw(frontend, kDelta);
+    closed = transition.Get() == nullptr || transition->phase() == game::CutOut::Phase::Closed;
+    through = PixelsOtherThan(f, f.At(2, 2));  // the corner is under any cover
+    if (!closed && through > 0 && through <= kDot) ++dots;
+  }
+  Check(closed, "the transition never closed");
+  if (!closed) return;
+  std::printf("the closed transition lets %d pixels through; %d frames showed a dot\n", through,
+              dots);
+  Check(through == 0, "the closed transition leaves part of the screen uncovered");
+  Check(dots == 0, "the closing transition lingers as a dot of a few pixels");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string out = argc > 1 ? argv[1] : "fight.png";
   // A first launch: the tutorial level, whose duel has no run.
   engine::SetStore(std::make_unique<engine::MemoryStore>());
-  game::scenes::GameAssets assets;
-  engine::World world;
-  engine::Time::SetCaptureDeltaTime(kDelta);
-  game::scenes::RegisterScenes(world, assets);
-  world.LoadSceneNow(0);
+  BootedGame game;
+  engine::World& world = game.world;
 
   engine::backend::Frontend frontend(world);
-  engine::backend::WindowOptions options;
-  options.hidden = true;
-  options.sound = false;
-  options.vsync = false;
-  options.maxFramesPerSecond = 0.0;
-  if (!frontend.Open(options)) {
-    std::fprintf(stderr, "FAILED: no window (is there a display?)\n");
-    return 1;
-  }
+  if (!OpenTestWindow(frontend)) return 1;
   int frames = 0;
   while (world.activeScene().buildIndex() == 0 && frames < 600) {
     (void)Draw(frontend, kDelta);
@@ -174,6 +246,10 @@ int main(int argc, char** argv) {
       }
     Check(changed > (lost.size.x / 8) * (lost.size.y / 8) / 3, "the lose panel does not show");
   }
+
+  if (panel != nullptr) panel->SetActive(false);
+  CheckVictoryMoment(frontend, world, out);
+  CheckTransitionCloses(frontend);
 
   if (failures == 0) std::printf("fight screenshot smoke test passed: %s\n", out.c_str());
   return failures == 0 ? 0 : 1;

@@ -13,10 +13,13 @@
 
 #include "engine/backend/sdl/frontend.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/scenes/scenes.h"
 
 namespace smoke {
 
@@ -83,12 +86,50 @@ struct Frame {
   }
 };
 
+// The game as its program starts it, for a window test: the scenes registered over `assets`,
+// frames of kDelta, the boot scene loaded. Set the store (and any remote values) first.
+struct BootedGame {
+  game::scenes::GameAssets assets;  // outlives the world's use of it
+  engine::World world;
+  BootedGame() {
+    engine::Time::SetCaptureDeltaTime(kDelta);
+    game::scenes::RegisterScenes(world, assets);
+    world.LoadSceneNow(0);
+  }
+};
+
+// Opens the hidden test window every smoke test draws into, `size` logical pixels, without
+// sound, vsync or a frame-rate cap; false (a failed check) when there is no display.
+inline bool OpenTestWindow(engine::backend::Frontend& frontend,
+                           glm::ivec2 size = glm::ivec2(720, 1280)) {
+  engine::backend::WindowOptions options;
+  options.logicalSize = size;
+  options.hidden = true;
+  options.sound = false;
+  options.vsync = false;
+  options.maxFramesPerSecond = 0.0;
+  const bool open = frontend.Open(options);
+  Check(open, "no window (is there a display?)");
+  return open;
+}
+
 inline Frame Draw(engine::backend::Frontend& frontend, float delta) {
   (void)frontend.PumpEvents();
   (void)frontend.Frame(delta);
   Frame f;
   f.rgba = frontend.ReadFrame(f.size);
   return f;
+}
+
+// Pixels of `frame` that differ clearly from `colour`.
+inline int PixelsOtherThan(const Frame& frame, glm::ivec3 colour) {
+  int other = 0;
+  for (int y = 0; y < frame.size.y; ++y)
+    for (int x = 0; x < frame.size.x; ++x) {
+      const glm::ivec3 d = glm::abs(frame.At(x, y) - colour);
+      if (d.x + d.y + d.z > 24) ++other;
+    }
+  return other;
 }
 
 // Share of the pixels inside `rect` that differ clearly between two pictures.

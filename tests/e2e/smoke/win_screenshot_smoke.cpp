@@ -54,23 +54,11 @@ int main(int argc, char** argv) {
   engine::SetStore(std::make_unique<engine::MemoryStore>());
   engine::Store().SetInt("level", 3);
   engine::Store().SetInt("coin", 400);
-  game::scenes::GameAssets assets;
-  engine::World world;
-  engine::Time::SetCaptureDeltaTime(kDelta);
-  game::scenes::RegisterScenes(world, assets);
-  world.LoadSceneNow(0);
+  BootedGame game;
+  engine::World& world = game.world;
 
   engine::backend::Frontend frontend(world);
-  engine::backend::WindowOptions options;
-  options.logicalSize = size;
-  options.hidden = true;
-  options.sound = false;
-  options.vsync = false;
-  options.maxFramesPerSecond = 0.0;
-  if (!frontend.Open(options)) {
-    std::fprintf(stderr, "FAILED: no window (is there a display?)\n");
-    return 1;
-  }
+  if (!OpenTestWindow(frontend, size)) return 1;
   // The boot scene (which holds the body template) opens the map; the map's way on is the
   // laboratory.
   int frames = 0;
