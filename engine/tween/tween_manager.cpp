@@ -1,6 +1,7 @@
 #include "engine/tween/tween_manager.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -103,7 +104,8 @@ TweenId TweenManager::Allocate(Kind kind, float duration) {
   r.kind = kind;
   r.ease = Tweens::kDefaultEase;
   r.duration = std::isfinite(duration) ? std::max(0.0f, duration) : 0.0f;
-  order_.push_back(slot);
+  r.lane = static_cast<uint32_t>(order_.size());
+  order_.push_back(Lane{.slot = slot});
   ++live_;
   return {slot, r.serial};
 }
@@ -111,7 +113,9 @@ TweenId TweenManager::Allocate(Kind kind, float duration) {
 TweenManager::Record* TweenManager::Find(TweenId id) {
   if (id.serial == 0 || id.slot >= slotCount_) return nullptr;
   Record& r = At(id.slot);
-  return r.serial == id.serial ? &r : nullptr;
+  if (r.serial != id.serial) return nullptr;
+  Evict(r);  // whoever asks may read or change what the lane holds
+  return &r;
 }
 
 const TweenManager::Record* TweenManager::Find(TweenId id) const {
@@ -129,6 +133,7 @@ bool TweenManager::EndedByCompletion(TweenId id) const {
 void TweenManager::Release(uint32_t slot, End how) {
   Record& r = At(slot);
   if (r.serial == 0) return;
+  Evict(r);
   r.endedSerial = r.serial;
   r.endedCompleted = how == End::Completed;
   r.serial = 0;
@@ -153,10 +158,11 @@ void TweenManager::Release(uint32_t slot, End how) {
 
 void TweenManager::Recycle() {
   if (orderDirty_) {
-    std::erase_if(order_, [this](uint32_t slot) {
-      const Record& r = At(slot);
+    std::erase_if(order_, [this](const Lane& lane) {
+      const Record& r = At(lane.slot);
       return r.serial == 0 || r.parent != kNoParent;
     });
+    for (size_t i = 0; i < order_.size(); ++i) At(order_[i].slot).lane = static_cast<uint32_t>(i);
     orderDirty_ = false;
   }
   if (pendingFree_.empty()) return;
@@ -233,8 +239,8 @@ int TweenManager::KillAll(bool complete) {
 
 int TweenManager::PlayingCount() const {
   int playing = 0;
-  for (const uint32_t slot : order_) {
-    const Record& r = At(slot);
+  for (const Lane& lane : order_) {
+    const Record& r = At(lane.slot);
     if (r.serial != 0 && r.parent == kNoParent && !r.paused && GuardAlive(r)) ++playing;
   }
   return playing;
@@ -302,19 +308,130 @@ void TweenManager::RestartTween(TweenId id) {
 
 // ---- Playing -------------------------------------------------------------------------------
 
+namespace {
+
+// Advance and WriteAt for a lane, with the same arithmetic, so both paths write the same bits.
+// `Eased` maps progress to eased progress (the lane's ease, or a known one). False, with the
+// lane untouched, when the tween ends in this frame.
+template <class Eased>
+bool AdvanceLaneWith(TweenManager::Lane& lane, float dt, Eased eased) {
+  float loopTime = lane.loopTime + dt;
+  if (!(loopTime + kTimeEpsilon < lane.duration)) [[unlikely]] {
+    // Into a later loop: as Advance does it, unless the tween ends here.
+    const float wraps = std::floor((loopTime + kTimeEpsilon) / lane.duration);
+    if (lane.loops >= 0 &&
+        static_cast<float>(lane.loopIndex) + wraps >= static_cast<float>(lane.loops))
+      return false;
+    lane.loopIndex += static_cast<int32_t>(wraps);
+    loopTime = std::max(0.0f, loopTime - wraps * lane.duration);
+  }
+  lane.loopTime = loopTime;
+  const float progress = loopTime / lane.duration;
+  const auto type = static_cast<LoopType>(lane.loopType);
+  const bool backward = type == LoopType::Yoyo && (lane.loopIndex & 1) != 0;
+  // Yoyo tweens spread over their loops go either way at random: picked without a branch, which
+  // would be mispredicted half the time.
+  const uint32_t pick = 0u - static_cast<uint32_t>(backward);
+  const float t = std::bit_cast<float>((std::bit_cast<uint32_t>(1.0f - progress) & pick) |
+                                       (std::bit_cast<uint32_t>(progress) & ~pick));
+  const float e = eased(t);
+  const float steps = type == LoopType::Incremental ? static_cast<float>(lane.loopIndex) : 0.0f;
+  const float value = lane.start + lane.change * (e + steps);
+  if (lane.mode == TweenManager::kDirect) {
+    *static_cast<float*>(const_cast<void*>(lane.target)) = value;
+  } else {
+    (*static_cast<const TweenSetter<float>*>(lane.target))(value);
+  }
+  return true;
+}
+
+}  // namespace
+
+inline bool TweenManager::AdvanceLane(Lane& lane, float dt) {
+  const auto ease = static_cast<Ease>(lane.ease);
+  return AdvanceLaneWith(lane, dt, [ease](float t) { return EvaluateEase(ease, t); });
+}
+
+namespace {
+
+// Lanes from `i` on that write in place with the same ease and loops as lane `i`, advanced in
+// one tight loop with the ease known; returns the first lane it left (one that ends, or differs).
+template <class Eased>
+size_t RunDirect(TweenManager::Lane* lanes, size_t i, size_t count, float dt, Eased eased) {
+  const TweenManager::Lane& first = lanes[i];
+  const uint8_t ease = first.ease;
+  const uint8_t type = first.loopType;
+  const bool unscaled = first.unscaled;
+  for (; i < count; ++i) {
+    TweenManager::Lane& lane = lanes[i];
+    if (lane.mode != TweenManager::kDirect || lane.ease != ease || lane.loopType != type ||
+        lane.unscaled != unscaled)
+      break;
+    if (!AdvanceLaneWith(lane, dt, eased)) break;
+  }
+  return i;
+}
+
+template <Ease E>
+size_t RunDirectWith(TweenManager::Lane* lanes, size_t i, size_t count, float dt) {
+  return RunDirect(lanes, i, count, dt, [](float t) { return EvaluateEase(E, t); });
+}
+
+}  // namespace
+
+size_t TweenManager::AdvanceDirectRun(size_t i, size_t count, float dt) {
+  Lane* lanes = order_.data();
+  switch (static_cast<Ease>(lanes[i].ease)) {
+    case Ease::Linear:
+      return RunDirectWith<Ease::Linear>(lanes, i, count, dt);
+    case Ease::InQuad:
+      return RunDirectWith<Ease::InQuad>(lanes, i, count, dt);
+    case Ease::OutQuad:
+      return RunDirectWith<Ease::OutQuad>(lanes, i, count, dt);
+    case Ease::InOutQuad:
+      return RunDirectWith<Ease::InOutQuad>(lanes, i, count, dt);
+    case Ease::OutCubic:
+      return RunDirectWith<Ease::OutCubic>(lanes, i, count, dt);
+    case Ease::OutBack:
+      return RunDirectWith<Ease::OutBack>(lanes, i, count, dt);
+    default: {
+      const auto ease = static_cast<Ease>(lanes[i].ease);
+      return RunDirect(lanes, i, count, dt, [ease](float t) { return EvaluateEase(ease, t); });
+    }
+  }
+}
+
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
   // Tweens made during the pass wait for the next frame; ended ones are skipped.
   const size_t count = order_.size();
   for (size_t i = 0; i < count; ++i) {
-    // The two lines a running tween reads, a few tweens ahead: with thousands of tweens they
-    // are no longer cached from the last frame, and waiting on each in turn costs more than
-    // the tween's own work.
+    // What a tween reads besides its lane, a few tweens ahead: with thousands of tweens it is no
+    // longer cached from the last frame, and waiting on each in turn costs more than the
+    // tween's own work.
     if (i + kLookAhead < count) {
-      const char* ahead = reinterpret_cast<const char*>(&At(order_[i + kLookAhead]));
-      __builtin_prefetch(ahead);
-      __builtin_prefetch(ahead + 64);
+      const Lane& ahead = order_[i + kLookAhead];
+      if (ahead.mode == kRecord) {
+        const char* record = reinterpret_cast<const char*>(&At(ahead.slot));
+        __builtin_prefetch(record);
+        __builtin_prefetch(record + 64);
+      } else {
+        __builtin_prefetch(ahead.target);
+      }
     }
-    const uint32_t slot = order_[i];
+    if (order_[i].mode == kDirect) {
+      const size_t next =
+          AdvanceDirectRun(i, count, order_[i].unscaled ? unscaledDeltaTime : deltaTime);
+      if (next > i) {
+        i = next - 1;
+        continue;
+      }
+    }
+    if (Lane& lane = order_[i]; lane.mode != kRecord) {
+      // No reference to the lane survives this call: a setter may make tweens.
+      if (AdvanceLane(lane, lane.unscaled ? unscaledDeltaTime : deltaTime)) continue;
+      Evict(At(lane.slot));
+    }
+    const uint32_t slot = order_[i].slot;
     Record& r = At(slot);
     if (r.serial == 0 || r.parent != kNoParent || r.paused) continue;
     if (!GuardAlive(r)) {
@@ -323,8 +440,46 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     }
     const float dt = r.unscaled ? unscaledDeltaTime : deltaTime;
     if (!AdvanceWithinLoop(slot, r, dt)) Advance(slot, dt);
+    EnterLane(slot);
   }
   Recycle();
+}
+
+void TweenManager::Evict(Record& r) {
+  if (!r.fast) return;
+  Lane& lane = order_[r.lane];
+  r.loopTime = lane.loopTime;
+  r.loopIndex = lane.loopIndex;
+  lane.mode = kRecord;
+  r.fast = false;
+}
+
+void TweenManager::EnterLane(uint32_t slot) {
+  Record& r = At(slot);
+  if (r.serial == 0 || r.fast || r.parent != kNoParent || r.paused || !r.started || r.finishing ||
+      r.delayLeft > 0.0f || !(r.duration > 0.0f) || r.kind != Kind::Float ||
+      r.motion != tween_detail::Motion::Lerp || r.useCurve || r.extras || r.guard.generation != 0)
+    return;
+  Lane& lane = order_[r.lane];
+  if (r.direct != nullptr) {
+    lane.target = r.direct;
+    lane.mode = kDirect;
+  } else if (const auto* set = std::get_if<TweenSetter<float>>(&r.set)) {
+    lane.target = set;
+    lane.mode = kFunction;
+  } else {
+    return;
+  }
+  lane.start = r.start.x;
+  lane.change = r.change.x;
+  lane.loopTime = r.loopTime;
+  lane.duration = r.duration;
+  lane.loopIndex = r.loopIndex;
+  lane.loops = r.loops;
+  lane.ease = static_cast<uint8_t>(r.ease);
+  lane.loopType = static_cast<uint8_t>(r.loopType);
+  lane.unscaled = r.unscaled;
+  r.fast = true;
 }
 
 // Most frames of most tweens: started, past its delay, and still inside the current loop

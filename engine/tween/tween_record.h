@@ -106,6 +106,9 @@ struct alignas(64) Record {
   float elasticity = 1.0f;
   const void* key = nullptr;
   AnyGetter get;
+  float* direct = nullptr;  // a float written in place, with no getter or setter
+  uint32_t lane = 0;        // index in the manager's running order while it runs on its own
+  bool fast = false;        // its lane holds its time and loop (see TweenManager::Evict)
   // How the previous occupant of the slot ended, for waits begun after it ended.
   uint32_t endedSerial = 0;
   bool endedCompleted = false;
