@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <utility>
 
 #include "engine/tween/tween_record.h"
@@ -313,8 +315,9 @@ namespace {
 // Advance and WriteAt for a lane, with the same arithmetic, so both paths write the same bits.
 // `Eased` maps progress to eased progress (the lane's ease, or a known one). False, with the
 // lane untouched, when the tween ends in this frame.
-template <class Eased>
-bool AdvanceLaneWith(TweenManager::Lane& lane, float dt, Eased eased) {
+template <uint8_t Mode, class Eased>
+[[gnu::always_inline]] inline bool AdvanceLaneWith(TweenManager::Lane& lane, float dt,
+                                                   Eased eased) {
   float loopTime = lane.loopTime + dt;
   if (!(loopTime + kTimeEpsilon < lane.duration)) [[unlikely]] {
     // Into a later loop: as Advance does it, unless the tween ends here.
@@ -337,7 +340,7 @@ bool AdvanceLaneWith(TweenManager::Lane& lane, float dt, Eased eased) {
   const float e = eased(t);
   const float steps = type == LoopType::Incremental ? static_cast<float>(lane.loopIndex) : 0.0f;
   const float value = lane.start + lane.change * (e + steps);
-  if (lane.mode == TweenManager::kDirect) {
+  if constexpr (Mode == TweenManager::kDirect) {
     *static_cast<float*>(const_cast<void*>(lane.target)) = value;
   } else {
     (*static_cast<const TweenSetter<float>*>(lane.target))(value);
@@ -349,54 +352,75 @@ bool AdvanceLaneWith(TweenManager::Lane& lane, float dt, Eased eased) {
 
 inline bool TweenManager::AdvanceLane(Lane& lane, float dt) {
   const auto ease = static_cast<Ease>(lane.ease);
-  return AdvanceLaneWith(lane, dt, [ease](float t) { return EvaluateEase(ease, t); });
+  const auto eased = [ease](float t) { return EvaluateEase(ease, t); };
+  if (lane.mode == kDirect) return AdvanceLaneWith<kDirect>(lane, dt, eased);
+  return AdvanceLaneWith<kFunction>(lane, dt, eased);
 }
 
 namespace {
 
-// Lanes from `i` on that write in place with the same ease and loops as lane `i`, advanced in
-// one tight loop with the ease known; returns the first lane it left (one that ends, or differs).
-template <class Eased>
-size_t RunDirect(TweenManager::Lane* lanes, size_t i, size_t count, float dt, Eased eased) {
-  const TweenManager::Lane& first = lanes[i];
-  const uint8_t ease = first.ease;
-  const uint8_t type = first.loopType;
-  const bool unscaled = first.unscaled;
-  for (; i < count; ++i) {
-    TweenManager::Lane& lane = lanes[i];
-    if (lane.mode != TweenManager::kDirect || lane.ease != ease || lane.loopType != type ||
-        lane.unscaled != unscaled)
-      break;
-    if (!AdvanceLaneWith(lane, dt, eased)) break;
+// Lanes from `i` on that write the same way (in place, or through a setter) with the same ease
+// and loops as lane `i`, advanced in one tight loop with the ease known; returns the first lane
+// it left (one that ends, or differs).
+template <uint8_t Mode, class Eased>
+size_t RunLanes(std::vector<TweenManager::Lane>& order, size_t i, size_t count, float dt,
+                Eased eased) {
+  // Mode, ease, loop type and time scale side by side, compared at once.
+  static_assert(offsetof(TweenManager::Lane, ease) == offsetof(TweenManager::Lane, mode) + 1 &&
+                offsetof(TweenManager::Lane, loopType) == offsetof(TweenManager::Lane, mode) + 2 &&
+                offsetof(TweenManager::Lane, unscaled) == offsetof(TweenManager::Lane, mode) + 3);
+  auto key = [](const TweenManager::Lane& lane) {
+    uint32_t k;
+    std::memcpy(&k, &lane.mode, sizeof k);
+    return k;
+  };
+  const uint32_t first = key(order[i]);
+  auto same = [&](const TweenManager::Lane& lane) { return key(lane) == first; };
+  if constexpr (Mode == TweenManager::kDirect) {
+    TweenManager::Lane* lanes = order.data();  // nothing here can make tweens
+    for (; i < count && same(lanes[i]); ++i)
+      if (!AdvanceLaneWith<Mode>(lanes[i], dt, eased)) break;
+  } else {
+    // A setter may make tweens, which may move the lanes: each is looked up afresh. Setters
+    // live in their records, which are no longer cached from the last frame.
+    for (; i < count && same(order[i]); ++i) {
+      if (i + kLookAhead < count) __builtin_prefetch(order[i + kLookAhead].target);
+      if (!AdvanceLaneWith<Mode>(order[i], dt, eased)) break;
+    }
   }
   return i;
 }
 
 template <Ease E>
-size_t RunDirectWith(TweenManager::Lane* lanes, size_t i, size_t count, float dt) {
-  return RunDirect(lanes, i, count, dt, [](float t) { return EvaluateEase(E, t); });
+size_t RunLanesWith(std::vector<TweenManager::Lane>& order, size_t i, size_t count, float dt) {
+  const auto eased = [](float t) { return EvaluateEase(E, t); };
+  if (order[i].mode == TweenManager::kDirect)
+    return RunLanes<TweenManager::kDirect>(order, i, count, dt, eased);
+  return RunLanes<TweenManager::kFunction>(order, i, count, dt, eased);
 }
 
 }  // namespace
 
-size_t TweenManager::AdvanceDirectRun(size_t i, size_t count, float dt) {
-  Lane* lanes = order_.data();
+size_t TweenManager::AdvanceLaneRun(size_t i, size_t count, float dt) {
+  std::vector<Lane>& lanes = order_;
   switch (static_cast<Ease>(lanes[i].ease)) {
     case Ease::Linear:
-      return RunDirectWith<Ease::Linear>(lanes, i, count, dt);
+      return RunLanesWith<Ease::Linear>(lanes, i, count, dt);
     case Ease::InQuad:
-      return RunDirectWith<Ease::InQuad>(lanes, i, count, dt);
+      return RunLanesWith<Ease::InQuad>(lanes, i, count, dt);
     case Ease::OutQuad:
-      return RunDirectWith<Ease::OutQuad>(lanes, i, count, dt);
+      return RunLanesWith<Ease::OutQuad>(lanes, i, count, dt);
     case Ease::InOutQuad:
-      return RunDirectWith<Ease::InOutQuad>(lanes, i, count, dt);
+      return RunLanesWith<Ease::InOutQuad>(lanes, i, count, dt);
     case Ease::OutCubic:
-      return RunDirectWith<Ease::OutCubic>(lanes, i, count, dt);
+      return RunLanesWith<Ease::OutCubic>(lanes, i, count, dt);
     case Ease::OutBack:
-      return RunDirectWith<Ease::OutBack>(lanes, i, count, dt);
+      return RunLanesWith<Ease::OutBack>(lanes, i, count, dt);
     default: {
       const auto ease = static_cast<Ease>(lanes[i].ease);
-      return RunDirect(lanes, i, count, dt, [ease](float t) { return EvaluateEase(ease, t); });
+      const auto eased = [ease](float t) { return EvaluateEase(ease, t); };
+      if (lanes[i].mode == kDirect) return RunLanes<kDirect>(lanes, i, count, dt, eased);
+      return RunLanes<kFunction>(lanes, i, count, dt, eased);
     }
   }
 }
@@ -418,9 +442,10 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
         __builtin_prefetch(ahead.target);
       }
     }
-    if (order_[i].mode == kDirect) {
+    if (order_[i].mode != kRecord) {
+      // No reference to a lane survives this call: a setter may make tweens.
       const size_t next =
-          AdvanceDirectRun(i, count, order_[i].unscaled ? unscaledDeltaTime : deltaTime);
+          AdvanceLaneRun(i, count, order_[i].unscaled ? unscaledDeltaTime : deltaTime);
       if (next > i) {
         i = next - 1;
         continue;

@@ -97,9 +97,9 @@ class TweenManager final : public WorldService {
   void EnterLane(uint32_t slot);
   // One frame of a lane running alone; false when the record's own path must take over.
   bool AdvanceLane(Lane& lane, float dt);
-  // One frame of the lanes from `i` on that write in place with lane i's ease and loops;
+  // One frame of the lanes from `i` on that write as lane i does, with its ease and loops;
   // returns the first lane not advanced.
-  size_t AdvanceDirectRun(size_t i, size_t count, float dt);
+  size_t AdvanceLaneRun(size_t i, size_t count, float dt);
   [[nodiscard]] bool Alive(uint32_t slot, uint32_t serial) const;
   [[nodiscard]] bool Same(uint32_t slot, uint32_t serial, uint32_t epoch) const;
   void Release(uint32_t slot, End how);
