@@ -145,12 +145,16 @@ Box CornersBox(const glm::mat4& m, const Rect& r) {
   return box;
 }
 
-// Whether the point may lie in the box, with room for the rounding of the point's way back
-// into an element's plane.
+// The box with room for the rounding of a point's way back into an element's plane, so that a
+// point an element's own test takes for inside is never outside its box.
+Box Widened(const Box& box) {
+  if (!(box.min.x <= box.max.x && box.min.y <= box.max.y)) return box;  // empty
+  const glm::vec2 slack = 1e-3f + 1e-5f * glm::max(glm::abs(box.min), glm::abs(box.max));
+  return {box.min - slack, box.max + slack};
+}
+
 bool MayContain(const ScreenHitCache& c, glm::vec2 p) {
-  const glm::vec2 slack = 1e-3f + 1e-5f * glm::max(glm::abs(c.boxMin), glm::abs(c.boxMax));
-  return p.x >= c.boxMin.x - slack.x && p.y >= c.boxMin.y - slack.y &&
-         p.x <= c.boxMax.x + slack.x && p.y <= c.boxMax.y + slack.y;
+  return p.x >= c.boxMin.x && p.y >= c.boxMin.y && p.x <= c.boxMax.x && p.y <= c.boxMax.y;
 }
 
 Box RefreshChild(const GameObject& child, const glm::mat4& parentMatrix, const Rect& parentRect,
@@ -175,6 +179,7 @@ Box RefreshNode(const GameObject& o, const glm::mat4& toScreen, const Rect& pare
     const Box b = RefreshChild(*child, toScreen, r, childrenMoved);
     box.Add(b.min, b.max);
   }
+  box = Widened(box);
   if (rt != nullptr) {
     ScreenHitCache& c = rt->hitCache();
     c.boxMin = box.min;

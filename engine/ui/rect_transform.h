@@ -51,7 +51,8 @@ struct Rect {
 struct ScreenHitCache {
   glm::mat4 toScreen{1.0f};  // local -> screen pixels
   Rect rect;                 // the local rectangle
-  // Screen box of the element's rectangle and of everything below it, active or not.
+  // Screen box of the element's rectangle and of everything below it, active or not, a little
+  // widened for rounding.
   glm::vec2 boxMin{0.0f};
   glm::vec2 boxMax{-1.0f};
   bool valid = false;
