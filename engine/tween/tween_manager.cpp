@@ -160,11 +160,19 @@ void TweenManager::Release(uint32_t slot, End how) {
 
 void TweenManager::Recycle() {
   if (orderDirty_) {
-    std::erase_if(order_, [this](const Lane& lane) {
-      const Record& r = At(lane.slot);
-      return r.serial == 0 || r.parent != kNoParent;
-    });
-    for (size_t i = 0; i < order_.size(); ++i) At(order_[i].slot).lane = static_cast<uint32_t>(i);
+    // Ended tweens and those placed in sequences leave; the others keep their order, and only
+    // those that moved are told their new place.
+    size_t kept = 0;
+    for (size_t i = 0; i < order_.size(); ++i) {
+      Record& r = At(order_[i].slot);
+      if (r.serial == 0 || r.parent != kNoParent) continue;
+      if (kept != i) {
+        order_[kept] = order_[i];
+        r.lane = static_cast<uint32_t>(kept);
+      }
+      ++kept;
+    }
+    order_.resize(kept);
     orderDirty_ = false;
   }
   if (pendingFree_.empty()) return;
@@ -464,8 +472,11 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
       continue;
     }
     const float dt = r.unscaled ? unscaledDeltaTime : deltaTime;
+    // A tween takes to its lane from its second frame on: most short ones that are made and
+    // ended at once never pay for going in and out.
+    const bool wasStarted = r.started;
     if (!AdvanceWithinLoop(slot, r, dt)) Advance(slot, dt);
-    EnterLane(slot);
+    if (wasStarted && r.kind == Kind::Float && !r.extras) EnterLane(slot);
   }
   Recycle();
 }

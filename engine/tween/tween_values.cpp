@@ -17,10 +17,10 @@ void Put(Record& r, const T& value) {
 void PutVec4(Record& r, const glm::vec4& v) {
   switch (r.kind) {
     case Kind::Float:
-      if (r.direct != nullptr) {
-        *r.direct = v.x;
-      } else {
+      if (std::holds_alternative<TweenSetter<float>>(r.set)) {
         Put(r, v.x);
+      } else if (r.direct != nullptr) {
+        *r.direct = v.x;
       }
       break;
     case Kind::Vec2:

@@ -68,10 +68,11 @@ inline void WriteAt(Record& r, int32_t loopIndex, float progress) {
   const float e = EvaluateEase(r.ease, backward ? 1.0f - progress : progress);
   const float steps = r.loopType == LoopType::Incremental ? static_cast<float>(loopIndex) : 0.0f;
   const float value = r.start.x + r.change.x * (e + steps);
-  if (r.direct != nullptr) {
-    *r.direct = value;
-  } else if (auto* set = std::get_if<TweenSetter<float>>(&r.set)) {
+  // The setter first: it shares the record's second line with the rest of this frame's reads.
+  if (auto* set = std::get_if<TweenSetter<float>>(&r.set)) {
     (*set)(value);
+  } else if (r.direct != nullptr) {
+    *r.direct = value;
   }
 }
 
