@@ -9,6 +9,8 @@ a reference measured in the same run does.
 
 Each pair is MEASURED=REFERENCE (benchmark names as the program prints them, without the
 aggregate suffix). --repetitions sets how many runs the medians are taken over (5 by default).
+--time cpu compares CPU time instead of wall time: on a machine busy with other work, a process
+that waits for a core loses wall time that says nothing about its code.
 """
 
 import argparse
@@ -18,7 +20,7 @@ import subprocess
 import sys
 
 
-def medians(program, names, repetitions):
+def medians(program, names, repetitions, clock):
     pattern = "^(" + "|".join(re.escape(n) for n in sorted(names)) + ")$"
     out = subprocess.run(
         [program, f"--benchmark_filter={pattern}", f"--benchmark_repetitions={repetitions}",
@@ -27,7 +29,7 @@ def medians(program, names, repetitions):
     found = {}
     for b in json.loads(out)["benchmarks"]:
         if b.get("aggregate_name") == "median":
-            found[b["run_name"]] = b["real_time"], b["time_unit"]
+            found[b["run_name"]] = b[clock], b["time_unit"]
     return found
 
 
@@ -36,11 +38,13 @@ def main():
     parser.add_argument("program")
     parser.add_argument("pairs", nargs="+", metavar="MEASURED=REFERENCE")
     parser.add_argument("--repetitions", type=int, default=5)
+    parser.add_argument("--time", choices=["wall", "cpu"], default="wall")
     args = parser.parse_args()
     pairs = [p.split("=", 1) for p in args.pairs]
     if any(len(p) != 2 for p in pairs):
         parser.error("each pair is MEASURED=REFERENCE")
-    found = medians(args.program, {n for p in pairs for n in p}, args.repetitions)
+    clock = "cpu_time" if args.time == "cpu" else "real_time"
+    found = medians(args.program, {n for p in pairs for n in p}, args.repetitions, clock)
     status = 0
     for measured, reference in pairs:
         if measured not in found or reference not in found:

@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <btBulletDynamicsCommon.h>
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -193,6 +195,111 @@ BENCHMARK(BM_StepPile)
     ->Args({200, 1, 1800})
     ->Args({800, 0, 1800})
     ->Args({800, 1, 1800})
+    ->Unit(benchmark::kMicrosecond);
+
+// The same piles in Bullet alone, without our layer: the lower bound of BM_StepPile's work, for
+// the ratio of the two at each size. Bodies are built as the layer builds them (a compound of
+// one shape, the same mass, inertia, damping, friction and sleeping thresholds), the body parts
+// as 24 kinematic capsules and meshes on the same ring.
+class PlainPile {
+ public:
+  explicit PlainPile(int count)
+      : dispatcher_(&config_),
+        world_(&dispatcher_, &broadphase_, &solver_, &config_),
+        mesh_(PartMesh()),
+        triangles_(static_cast<int>(mesh_->indices.size() / 3),
+                   reinterpret_cast<int*>(const_cast<uint32_t*>(mesh_->indices.data())),
+                   3 * static_cast<int>(sizeof(uint32_t)),
+                   static_cast<int>(mesh_->positions.size()),
+                   const_cast<float*>(&mesh_->positions[0].x), static_cast<int>(sizeof(glm::vec3))),
+        meshShape_(&triangles_, true) {
+    world_.setGravity({0, -9.81f, 0});
+    Add(&groundShape_, 0.0f, {0, -0.5f, 0}, btQuaternion::getIdentity(), 1, -1);
+    for (int i = 0; i < 24; ++i) {
+      const float a = glm::radians(15.0f * static_cast<float>(i));
+      btCollisionShape* shape = i % 2 == 0 ? static_cast<btCollisionShape*>(&capsuleShape_)
+                                           : static_cast<btCollisionShape*>(&meshShape_);
+      btRigidBody* part = Add(
+          shape, 0.0f, {4.0f * std::cos(a), 0.3f * static_cast<float>(i % 5), 4.0f * std::sin(a)},
+          btQuaternion(btVector3(0, 1, 0), a), 2, 4);
+      part->setCollisionFlags(part->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    }
+    const float damping = 1.0f - std::pow(1.0f + 0.05f / 60.0f, -60.0f);
+    for (int i = 0; i < count; ++i) {
+      const int pile = i / 50, k = i % 50;
+      const glm::vec2 at = kPiles[pile % 16];
+      auto compound = std::make_unique<btCompoundShape>(false, 1);
+      compound->addChildShape(btTransform::getIdentity(),
+                              i % 2 == 0 ? static_cast<btCollisionShape*>(&boxShape_)
+                                         : static_cast<btCollisionShape*>(&sphereShape_));
+      btRigidBody* body = Add(
+          compound.get(), 1.0f,
+          {0.8f * static_cast<float>(k % 5) - 1.6f + at.x, 0.5f + 1.1f * static_cast<float>(k / 10),
+           0.8f * static_cast<float>((k / 5) % 2) + at.y},
+          btQuaternion::getIdentity(), 4, -1);
+      body->setDamping(0.0f, damping);
+      body->setSleepingThresholds(0.1f, 0.3f);
+      compounds_.push_back(std::move(compound));
+    }
+  }
+  PlainPile(const PlainPile&) = delete;
+  PlainPile& operator=(const PlainPile&) = delete;
+  ~PlainPile() {
+    for (auto& b : bodies_) world_.removeRigidBody(b.get());
+  }
+
+  void Step() { world_.stepSimulation(1.0f / 60.0f, 0); }
+  [[nodiscard]] int Awake() const {
+    int awake = 0;
+    for (const auto& b : bodies_)
+      if (b->isActive() && !b->isStaticOrKinematicObject()) ++awake;
+    return awake;
+  }
+
+ private:
+  btRigidBody* Add(btCollisionShape* shape, float mass, const btVector3& at,
+                   const btQuaternion& rotation, int group, int mask) {
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0.0f) shape->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+    info.m_startWorldTransform = btTransform(rotation, at);
+    info.m_friction = 0.6f;
+    auto body = std::make_unique<btRigidBody>(info);
+    world_.addRigidBody(body.get(), group, mask);
+    bodies_.push_back(std::move(body));
+    return bodies_.back().get();
+  }
+
+  btDefaultCollisionConfiguration config_;
+  btCollisionDispatcher dispatcher_;
+  btDbvtBroadphase broadphase_;
+  btSequentialImpulseConstraintSolver solver_;
+  btDiscreteDynamicsWorld world_;
+  std::shared_ptr<const engine::CollisionMesh> mesh_;
+  btTriangleIndexVertexArray triangles_;
+  btBvhTriangleMeshShape meshShape_;
+  btBoxShape groundShape_{btVector3(20, 0.5f, 20)};
+  btCapsuleShape capsuleShape_{0.3f, 1.2f};
+  btBoxShape boxShape_{btVector3(0.3f, 0.3f, 0.3f)};
+  btSphereShape sphereShape_{0.3f};
+  std::vector<std::unique_ptr<btCompoundShape>> compounds_;
+  std::vector<std::unique_ptr<btRigidBody>> bodies_;
+};
+
+void BM_StepPilePlainBullet(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  PlainPile pile(count);
+  for (int i = 0; i < static_cast<int>(state.range(1)); ++i) pile.Step();
+  state.counters["awake"] = pile.Awake();
+  for (auto _ : state) pile.Step();
+  state.counters["us_per_body"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_StepPilePlainBullet)
+    ->Args({50, 1800})
+    ->Args({200, 1800})
+    ->Args({800, 1800})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

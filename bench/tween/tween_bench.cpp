@@ -3,7 +3,8 @@
 // "per_tween" is the time of one frame's pass divided by the number of tweens.
 // BM_FloatReference is the lower bound of BM_FloatTweens' work: the same values, eases, loops and
 // durations kept in flat arrays with no tween engine around them. Compare the two as a ratio
-// from one run (bench/ratios.py does it).
+// from one run (bench/ratios.py does it); BM_FloatPointerTweens does the same work on values
+// tweened in place, without a setter call per tween.
 
 #include <benchmark/benchmark.h>
 
@@ -82,6 +83,27 @@ void BM_FloatTweens(benchmark::State& state) {
   PerTween(state, n);
 }
 BENCHMARK(BM_FloatTweens)->Arg(1000)->Arg(10000)->Arg(100000);
+
+// The same values tweened in place (no getter or setter): what the engine itself adds to the
+// reference's work.
+void BM_FloatPointerTweens(benchmark::State& state) {
+  engine::World world;
+  engine::Time::SetCaptureDeltaTime(kFrame);
+  const int n = static_cast<int>(state.range(0));
+  std::vector<float> values(static_cast<size_t>(n), 0.0f);
+  for (int i = 0; i < n; ++i)
+    engine::Tweens::To(&values[static_cast<size_t>(i)], 1.0f, Duration(i))
+        .SetLoops(-1, engine::LoopType::Yoyo);
+  world.Step();  // every tween has started
+  engine::TweenManager& manager = engine::TweenManager::Current();
+  for (auto _ : state) {
+    manager.Update(kFrame, kFrame);
+    benchmark::ClobberMemory();
+  }
+  benchmark::DoNotOptimize(values.data());
+  PerTween(state, n);
+}
+BENCHMARK(BM_FloatPointerTweens)->Arg(1000)->Arg(10000)->Arg(100000);
 
 // The same through whole frames (every stage of the frame loop, tweens the only work).
 void BM_FloatTweensWorldStep(benchmark::State& state) {

@@ -65,7 +65,25 @@ void BM_RaycastOverNothing(benchmark::State& state) {
   const glm::vec2 point{360.0f, 1270.0f};
   for (auto _ : state) benchmark::DoNotOptimize(events.Raycast(point));
 }
-BENCHMARK(BM_RaycastOverNothing)->Arg(200)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_RaycastOverNothing)->Arg(200)->Arg(1000)->Unit(benchmark::kNanosecond);
+
+// A hit while one cell moves before every cast, as a tweened element does: what keeping the
+// remembered rectangles up to date costs.
+void BM_RaycastWhileACellMoves(benchmark::State& state) {
+  engine::World world;
+  engine::Canvas* canvas = BuildHud(static_cast<int>(state.range(0)));
+  auto& events = world.Service<engine::EventSystem>();
+  engine::Transform& row = canvas->transform().GetChild(2);
+  engine::Transform& cell = row.GetChild(3);
+  const glm::vec2 point{330.0f, 40.0f + 64.0f * 5.0f};
+  float x = 0.0f;
+  for (auto _ : state) {
+    x = x > 10.0f ? 0.0f : x + 1.0f;
+    cell.SetLocalPosition({x, 0.0f, 0.0f});
+    benchmark::DoNotOptimize(events.Raycast(point));
+  }
+}
+BENCHMARK(BM_RaycastWhileACellMoves)->Arg(200)->Arg(1000)->Unit(benchmark::kNanosecond);
 
 // One whole frame with the pointer held on the interface (hit test and drag delivery).
 void BM_FrameWithPointerOnHud(benchmark::State& state) {

@@ -118,8 +118,16 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     localScale_ = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
                             parentScale.y != 0 ? worldScale.y / parentScale.y : 0.0f,
                             parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f);
+    MarkChanged();
   }
+  MarkChangedUp();
   if (World* world = World::TryCurrent()) world->OnParentChanged(*owner_);
+}
+
+void Transform::MarkChangedUp() {
+  changed_ = true;
+  for (GameObject* p = parent_; p != nullptr && !p->transform_.changed_; p = p->transform_.parent_)
+    p->transform_.changed_ = true;
 }
 
 glm::vec3 Transform::localEulerAngles() const {
@@ -128,6 +136,7 @@ glm::vec3 Transform::localEulerAngles() const {
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
   localRotation_ = glm::quat(glm::radians(degrees));
+  MarkChanged();
 }
 
 glm::mat4 Transform::localMatrix() const {
@@ -167,11 +176,13 @@ glm::vec3 Transform::eulerAngles() const {
 void Transform::SetPosition(const glm::vec3& world) {
   const Transform* p = parent();
   localPosition_ = p ? p->InverseTransformPoint(world) : world;
+  MarkChanged();
 }
 
 void Transform::SetRotation(const glm::quat& world) {
   const Transform* p = parent();
   localRotation_ = p ? glm::inverse(p->rotation()) * world : world;
+  MarkChanged();
 }
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) {
@@ -207,6 +218,7 @@ void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
 
 void Transform::Rotate(const glm::vec3& eulerDegrees) {
   localRotation_ = localRotation_ * glm::quat(glm::radians(eulerDegrees));
+  MarkChanged();
 }
 
 }  // namespace engine

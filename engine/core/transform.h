@@ -38,9 +38,18 @@ class Transform {
   [[nodiscard]] const glm::vec3& localPosition() const { return localPosition_; }
   [[nodiscard]] const glm::quat& localRotation() const { return localRotation_; }
   [[nodiscard]] const glm::vec3& localScale() const { return localScale_; }
-  void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-  void SetLocalRotation(const glm::quat& r) { localRotation_ = r; }
-  void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+  void SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    MarkChanged();
+  }
+  void SetLocalRotation(const glm::quat& r) {
+    localRotation_ = r;
+    MarkChanged();
+  }
+  void SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    MarkChanged();
+  }
   [[nodiscard]] glm::vec3 localEulerAngles() const;  // degrees
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -66,8 +75,22 @@ class Transform {
   [[nodiscard]] glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
   [[nodiscard]] glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
   void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
-  void Translate(const glm::vec3& delta) { localPosition_ += delta; }
+  void Translate(const glm::vec3& delta) {
+    localPosition_ += delta;
+    MarkChanged();
+  }
   void Rotate(const glm::vec3& eulerDegrees);  // in local space
+
+  // Change tracking for caches of what a subtree's poses imply (the interface's screen
+  // rectangles). Every change of the local values or of the parent marks this transform and
+  // its ancestors up to the first one already marked, so a clear mark says nothing below has
+  // changed since the mark was cleared. Owners of such caches mark what else their values read
+  // (a rectangle's size) and clear the marks of the subtrees they have caught up with.
+  [[nodiscard]] bool changed() const { return changed_; }
+  void MarkChanged() {
+    if (!changed_) MarkChangedUp();
+  }
+  void ClearChanged() { changed_ = false; }
 
   // Owned children, in sibling order. Only GameObject and World change this list.
   [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& children() const {
@@ -84,6 +107,10 @@ class Transform {
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  bool changed_ = false;  // a new transform has nothing cached from it yet
+
+  // Marks this transform and its ancestors up to the first one already marked.
+  void MarkChangedUp();
 };
 
 }  // namespace engine

@@ -273,6 +273,16 @@ Tween Tweens::To(TweenGetter<float> get, TweenSetter<float> set, float endValue,
   return Tween(Make(Kind::Float, std::move(get), std::move(set), endValue, duration));
 }
 
+Tween Tweens::To(float* value, float endValue, float duration) {
+  if (value == nullptr) return {};
+  TweenManager& manager = TweenManager::Current();
+  const TweenId id = manager.Allocate(Kind::Float, duration);
+  Record& r = *manager.Find(id);
+  r.direct = value;
+  r.target = tween_detail::Store(endValue);
+  return Tween(id);
+}
+
 Tween Tweens::To(TweenGetter<glm::vec2> get, TweenSetter<glm::vec2> set, const glm::vec2& endValue,
                  float duration) {
   return Tween(Make(Kind::Vec2, std::move(get), std::move(set), endValue, duration));

@@ -145,6 +145,10 @@ class Tweens {
   static constexpr Ease kDefaultEase = Ease::OutQuad;
 
   static Tween To(TweenGetter<float> get, TweenSetter<float> set, float endValue, float duration);
+  // A float read and written in place, the cheapest tween there is: no getter or setter runs.
+  // The float must outlive the tween (or the tween be given a guard with SetTarget that dies
+  // with it); null returns the null handle.
+  static Tween To(float* value, float endValue, float duration);
   static Tween To(TweenGetter<glm::vec2> get, TweenSetter<glm::vec2> set, const glm::vec2& endValue,
                   float duration);
   static Tween To(TweenGetter<glm::vec3> get, TweenSetter<glm::vec3> set, const glm::vec3& endValue,

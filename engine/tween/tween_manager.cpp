@@ -1,7 +1,10 @@
 #include "engine/tween/tween_manager.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <utility>
 
 #include "engine/tween/tween_record.h"
@@ -103,7 +106,8 @@ TweenId TweenManager::Allocate(Kind kind, float duration) {
   r.kind = kind;
   r.ease = Tweens::kDefaultEase;
   r.duration = std::isfinite(duration) ? std::max(0.0f, duration) : 0.0f;
-  order_.push_back(slot);
+  r.lane = static_cast<uint32_t>(order_.size());
+  order_.push_back(Lane{.slot = slot});
   ++live_;
   return {slot, r.serial};
 }
@@ -111,7 +115,9 @@ TweenId TweenManager::Allocate(Kind kind, float duration) {
 TweenManager::Record* TweenManager::Find(TweenId id) {
   if (id.serial == 0 || id.slot >= slotCount_) return nullptr;
   Record& r = At(id.slot);
-  return r.serial == id.serial ? &r : nullptr;
+  if (r.serial != id.serial) return nullptr;
+  Evict(r);  // whoever asks may read or change what the lane holds
+  return &r;
 }
 
 const TweenManager::Record* TweenManager::Find(TweenId id) const {
@@ -129,6 +135,7 @@ bool TweenManager::EndedByCompletion(TweenId id) const {
 void TweenManager::Release(uint32_t slot, End how) {
   Record& r = At(slot);
   if (r.serial == 0) return;
+  Evict(r);
   r.endedSerial = r.serial;
   r.endedCompleted = how == End::Completed;
   r.serial = 0;
@@ -153,10 +160,19 @@ void TweenManager::Release(uint32_t slot, End how) {
 
 void TweenManager::Recycle() {
   if (orderDirty_) {
-    std::erase_if(order_, [this](uint32_t slot) {
-      const Record& r = At(slot);
-      return r.serial == 0 || r.parent != kNoParent;
-    });
+    // Ended tweens and those placed in sequences leave; the others keep their order, and only
+    // those that moved are told their new place.
+    size_t kept = 0;
+    for (size_t i = 0; i < order_.size(); ++i) {
+      Record& r = At(order_[i].slot);
+      if (r.serial == 0 || r.parent != kNoParent) continue;
+      if (kept != i) {
+        order_[kept] = order_[i];
+        r.lane = static_cast<uint32_t>(kept);
+      }
+      ++kept;
+    }
+    order_.resize(kept);
     orderDirty_ = false;
   }
   if (pendingFree_.empty()) return;
@@ -233,8 +249,8 @@ int TweenManager::KillAll(bool complete) {
 
 int TweenManager::PlayingCount() const {
   int playing = 0;
-  for (const uint32_t slot : order_) {
-    const Record& r = At(slot);
+  for (const Lane& lane : order_) {
+    const Record& r = At(lane.slot);
     if (r.serial != 0 && r.parent == kNoParent && !r.paused && GuardAlive(r)) ++playing;
   }
   return playing;
@@ -302,19 +318,153 @@ void TweenManager::RestartTween(TweenId id) {
 
 // ---- Playing -------------------------------------------------------------------------------
 
+namespace {
+
+// Advance and WriteAt for a lane, with the same arithmetic, so both paths write the same bits.
+// `Eased` maps progress to eased progress (the lane's ease, or a known one). False, with the
+// lane untouched, when the tween ends in this frame.
+template <uint8_t Mode, class Eased>
+[[gnu::always_inline]] inline bool AdvanceLaneWith(TweenManager::Lane& lane, float dt,
+                                                   Eased eased) {
+  float loopTime = lane.loopTime + dt;
+  if (!(loopTime + kTimeEpsilon < lane.duration)) [[unlikely]] {
+    // Into a later loop: as Advance does it, unless the tween ends here.
+    const float wraps = std::floor((loopTime + kTimeEpsilon) / lane.duration);
+    if (lane.loops >= 0 &&
+        static_cast<float>(lane.loopIndex) + wraps >= static_cast<float>(lane.loops))
+      return false;
+    lane.loopIndex += static_cast<int32_t>(wraps);
+    loopTime = std::max(0.0f, loopTime - wraps * lane.duration);
+  }
+  lane.loopTime = loopTime;
+  const float progress = loopTime / lane.duration;
+  const auto type = static_cast<LoopType>(lane.loopType);
+  const bool backward = type == LoopType::Yoyo && (lane.loopIndex & 1) != 0;
+  // Yoyo tweens spread over their loops go either way at random: picked without a branch, which
+  // would be mispredicted half the time.
+  const uint32_t pick = 0u - static_cast<uint32_t>(backward);
+  const float t = std::bit_cast<float>((std::bit_cast<uint32_t>(1.0f - progress) & pick) |
+                                       (std::bit_cast<uint32_t>(progress) & ~pick));
+  const float e = eased(t);
+  const float steps = type == LoopType::Incremental ? static_cast<float>(lane.loopIndex) : 0.0f;
+  const float value = lane.start + lane.change * (e + steps);
+  if constexpr (Mode == TweenManager::kDirect) {
+    *static_cast<float*>(const_cast<void*>(lane.target)) = value;
+  } else {
+    (*static_cast<const TweenSetter<float>*>(lane.target))(value);
+  }
+  return true;
+}
+
+}  // namespace
+
+inline bool TweenManager::AdvanceLane(Lane& lane, float dt) {
+  const auto ease = static_cast<Ease>(lane.ease);
+  const auto eased = [ease](float t) { return EvaluateEase(ease, t); };
+  if (lane.mode == kDirect) return AdvanceLaneWith<kDirect>(lane, dt, eased);
+  return AdvanceLaneWith<kFunction>(lane, dt, eased);
+}
+
+namespace {
+
+// Lanes from `i` on that write the same way (in place, or through a setter) with the same ease
+// and loops as lane `i`, advanced in one tight loop with the ease known; returns the first lane
+// it left (one that ends, or differs).
+template <uint8_t Mode, class Eased>
+size_t RunLanes(std::vector<TweenManager::Lane>& order, size_t i, size_t count, float dt,
+                Eased eased) {
+  // Mode, ease, loop type and time scale side by side, compared at once.
+  static_assert(offsetof(TweenManager::Lane, ease) == offsetof(TweenManager::Lane, mode) + 1 &&
+                offsetof(TweenManager::Lane, loopType) == offsetof(TweenManager::Lane, mode) + 2 &&
+                offsetof(TweenManager::Lane, unscaled) == offsetof(TweenManager::Lane, mode) + 3);
+  auto key = [](const TweenManager::Lane& lane) {
+    uint32_t k;
+    std::memcpy(&k, &lane.mode, sizeof k);
+    return k;
+  };
+  const uint32_t first = key(order[i]);
+  auto same = [&](const TweenManager::Lane& lane) { return key(lane) == first; };
+  if constexpr (Mode == TweenManager::kDirect) {
+    TweenManager::Lane* lanes = order.data();  // nothing here can make tweens
+    for (; i < count && same(lanes[i]); ++i)
+      if (!AdvanceLaneWith<Mode>(lanes[i], dt, eased)) break;
+  } else {
+    // A setter may make tweens, which may move the lanes: each is looked up afresh. Setters
+    // live in their records, which are no longer cached from the last frame.
+    for (; i < count && same(order[i]); ++i) {
+      if (i + kLookAhead < count) __builtin_prefetch(order[i + kLookAhead].target);
+      if (!AdvanceLaneWith<Mode>(order[i], dt, eased)) break;
+    }
+  }
+  return i;
+}
+
+template <Ease E>
+size_t RunLanesWith(std::vector<TweenManager::Lane>& order, size_t i, size_t count, float dt) {
+  const auto eased = [](float t) { return EvaluateEase(E, t); };
+  if (order[i].mode == TweenManager::kDirect)
+    return RunLanes<TweenManager::kDirect>(order, i, count, dt, eased);
+  return RunLanes<TweenManager::kFunction>(order, i, count, dt, eased);
+}
+
+}  // namespace
+
+size_t TweenManager::AdvanceLaneRun(size_t i, size_t count, float dt) {
+  std::vector<Lane>& lanes = order_;
+  switch (static_cast<Ease>(lanes[i].ease)) {
+    case Ease::Linear:
+      return RunLanesWith<Ease::Linear>(lanes, i, count, dt);
+    case Ease::InQuad:
+      return RunLanesWith<Ease::InQuad>(lanes, i, count, dt);
+    case Ease::OutQuad:
+      return RunLanesWith<Ease::OutQuad>(lanes, i, count, dt);
+    case Ease::InOutQuad:
+      return RunLanesWith<Ease::InOutQuad>(lanes, i, count, dt);
+    case Ease::OutCubic:
+      return RunLanesWith<Ease::OutCubic>(lanes, i, count, dt);
+    case Ease::OutBack:
+      return RunLanesWith<Ease::OutBack>(lanes, i, count, dt);
+    default: {
+      const auto ease = static_cast<Ease>(lanes[i].ease);
+      const auto eased = [ease](float t) { return EvaluateEase(ease, t); };
+      if (lanes[i].mode == kDirect) return RunLanes<kDirect>(lanes, i, count, dt, eased);
+      return RunLanes<kFunction>(lanes, i, count, dt, eased);
+    }
+  }
+}
+
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
   // Tweens made during the pass wait for the next frame; ended ones are skipped.
   const size_t count = order_.size();
   for (size_t i = 0; i < count; ++i) {
-    // The two lines a running tween reads, a few tweens ahead: with thousands of tweens they
-    // are no longer cached from the last frame, and waiting on each in turn costs more than
-    // the tween's own work.
+    // What a tween reads besides its lane, a few tweens ahead: with thousands of tweens it is no
+    // longer cached from the last frame, and waiting on each in turn costs more than the
+    // tween's own work.
     if (i + kLookAhead < count) {
-      const char* ahead = reinterpret_cast<const char*>(&At(order_[i + kLookAhead]));
-      __builtin_prefetch(ahead);
-      __builtin_prefetch(ahead + 64);
+      const Lane& ahead = order_[i + kLookAhead];
+      if (ahead.mode == kRecord) {
+        const char* record = reinterpret_cast<const char*>(&At(ahead.slot));
+        __builtin_prefetch(record);
+        __builtin_prefetch(record + 64);
+      } else {
+        __builtin_prefetch(ahead.target);
+      }
     }
-    const uint32_t slot = order_[i];
+    if (order_[i].mode != kRecord) {
+      // No reference to a lane survives this call: a setter may make tweens.
+      const size_t next =
+          AdvanceLaneRun(i, count, order_[i].unscaled ? unscaledDeltaTime : deltaTime);
+      if (next > i) {
+        i = next - 1;
+        continue;
+      }
+    }
+    if (Lane& lane = order_[i]; lane.mode != kRecord) {
+      // No reference to the lane survives this call: a setter may make tweens.
+      if (AdvanceLane(lane, lane.unscaled ? unscaledDeltaTime : deltaTime)) continue;
+      Evict(At(lane.slot));
+    }
+    const uint32_t slot = order_[i].slot;
     Record& r = At(slot);
     if (r.serial == 0 || r.parent != kNoParent || r.paused) continue;
     if (!GuardAlive(r)) {
@@ -322,9 +472,50 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
       continue;
     }
     const float dt = r.unscaled ? unscaledDeltaTime : deltaTime;
+    // A tween takes to its lane from its second frame on: most short ones that are made and
+    // ended at once never pay for going in and out.
+    const bool wasStarted = r.started;
     if (!AdvanceWithinLoop(slot, r, dt)) Advance(slot, dt);
+    if (wasStarted && r.kind == Kind::Float && !r.extras) EnterLane(slot);
   }
   Recycle();
+}
+
+void TweenManager::Evict(Record& r) {
+  if (!r.fast) return;
+  Lane& lane = order_[r.lane];
+  r.loopTime = lane.loopTime;
+  r.loopIndex = lane.loopIndex;
+  lane.mode = kRecord;
+  r.fast = false;
+}
+
+void TweenManager::EnterLane(uint32_t slot) {
+  Record& r = At(slot);
+  if (r.serial == 0 || r.fast || r.parent != kNoParent || r.paused || !r.started || r.finishing ||
+      r.delayLeft > 0.0f || !(r.duration > 0.0f) || r.kind != Kind::Float ||
+      r.motion != tween_detail::Motion::Lerp || r.useCurve || r.extras || r.guard.generation != 0)
+    return;
+  Lane& lane = order_[r.lane];
+  if (r.direct != nullptr) {
+    lane.target = r.direct;
+    lane.mode = kDirect;
+  } else if (const auto* set = std::get_if<TweenSetter<float>>(&r.set)) {
+    lane.target = set;
+    lane.mode = kFunction;
+  } else {
+    return;
+  }
+  lane.start = r.start.x;
+  lane.change = r.change.x;
+  lane.loopTime = r.loopTime;
+  lane.duration = r.duration;
+  lane.loopIndex = r.loopIndex;
+  lane.loops = r.loops;
+  lane.ease = static_cast<uint8_t>(r.ease);
+  lane.loopType = static_cast<uint8_t>(r.loopType);
+  lane.unscaled = r.unscaled;
+  r.fast = true;
 }
 
 // Most frames of most tweens: started, past its delay, and still inside the current loop

@@ -7,6 +7,11 @@
 // newer tween on the same property writes last. Slots of ended tweens are recycled only after
 // a frame's pass, which keeps a handle's slot from being reused under a running callback.
 //
+// The running order is a dense array of lanes. A float tween with nothing to call back, past
+// its start and its delay, runs in its lane alone: the lane keeps its time and loop and writes
+// the value itself, so the frame's pass does not touch the record. Anything that looks at the
+// record through a handle takes the tween out of its lane first; the pass puts it back.
+//
 // Game code uses the Tweens functions and the handles; the members below the marker are the
 // handles' own way in.
 
@@ -63,11 +68,38 @@ class TweenManager final : public WorldService {
   bool PlaceCallback(TweenId sequence, float at, TweenCallback callback);
   void AppendInterval(TweenId sequence, float seconds);
 
+  // ---- Internal to engine/tween ----
+  // A running float tween's frame, in creation order with every other running tween.
+  struct Lane {
+    const void* target = nullptr;  // float* (direct) or const TweenSetter<float>* (function)
+    float start = 0.0f;
+    float change = 0.0f;
+    float loopTime = 0.0f;
+    float duration = 0.0f;
+    int32_t loopIndex = 0;
+    int32_t loops = 1;  // negative: forever
+    uint32_t slot = 0;
+    uint8_t mode = 0;  // LaneMode
+    uint8_t ease = 0;  // Ease and LoopType, in a byte each to keep a lane at 40 bytes
+    uint8_t loopType = 0;
+    bool unscaled = false;
+  };
+  enum LaneMode : uint8_t { kRecord = 0, kDirect = 1, kFunction = 2 };
+
  private:
   enum class End : uint8_t { Completed, Killed, Silent };
   using Record = tween_detail::Record;
 
   [[nodiscard]] Record& At(uint32_t slot) const;
+  // Gives the record back its time and loop from the lane; the record is authoritative again.
+  void Evict(Record& r);
+  // Lets a tween that may run alone do so from the next frame.
+  void EnterLane(uint32_t slot);
+  // One frame of a lane running alone; false when the record's own path must take over.
+  bool AdvanceLane(Lane& lane, float dt);
+  // One frame of the lanes from `i` on that write as lane i does, with its ease and loops;
+  // returns the first lane not advanced.
+  size_t AdvanceLaneRun(size_t i, size_t count, float dt);
   [[nodiscard]] bool Alive(uint32_t slot, uint32_t serial) const;
   [[nodiscard]] bool Same(uint32_t slot, uint32_t serial, uint32_t epoch) const;
   void Release(uint32_t slot, End how);
@@ -92,7 +124,7 @@ class TweenManager final : public WorldService {
   World::HookId hook_ = 0;
   std::vector<std::unique_ptr<Record[]>> pages_;
   uint32_t slotCount_ = 0;
-  std::vector<uint32_t> order_;        // running-on-their-own tweens, in creation order
+  std::vector<Lane> order_;            // running-on-their-own tweens, in creation order
   std::vector<uint32_t> free_;         // slots ready for reuse
   std::vector<uint32_t> pendingFree_;  // ended since the last pass
   int live_ = 0;

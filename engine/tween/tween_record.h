@@ -89,12 +89,13 @@ struct alignas(64) Record {
   std::unique_ptr<Extras> extras;
   Kind kind = Kind::Float;
   Motion motion = Motion::Lerp;
-  bool useCurve = false;
-  bool paused = false;
-  bool started = false;
-  bool unscaled = false;
-  bool relative = false;
-  bool finishing = false;
+  bool useCurve : 1 = false;
+  bool paused : 1 = false;
+  bool started : 1 = false;
+  bool unscaled : 1 = false;
+  bool relative : 1 = false;
+  bool finishing : 1 = false;
+  bool fast : 1 = false;  // its lane holds its time and loop (see TweenManager::Evict)
   // ---- The rest ----
   uint32_t epoch = 0;  // bumped by jumps (restart, complete) so a running update can notice
   int32_t loops = 1;   // negative: forever
@@ -106,6 +107,8 @@ struct alignas(64) Record {
   float elasticity = 1.0f;
   const void* key = nullptr;
   AnyGetter get;
+  float* direct = nullptr;  // a float written in place, with no getter or setter
+  uint32_t lane = 0;        // index in the manager's running order while it runs on its own
   // How the previous occupant of the slot ended, for waits begun after it ended.
   uint32_t endedSerial = 0;
   bool endedCompleted = false;

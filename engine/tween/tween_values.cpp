@@ -17,7 +17,11 @@ void Put(Record& r, const T& value) {
 void PutVec4(Record& r, const glm::vec4& v) {
   switch (r.kind) {
     case Kind::Float:
-      Put(r, v.x);
+      if (std::holds_alternative<TweenSetter<float>>(r.set)) {
+        Put(r, v.x);
+      } else if (r.direct != nullptr) {
+        *r.direct = v.x;
+      }
       break;
     case Kind::Vec2:
       Put(r, Load<glm::vec2>(v));
@@ -125,6 +129,7 @@ glm::vec3 Scaled(const glm::vec3& direction, const glm::vec3& strength) {
 }  // namespace
 
 glm::vec4 ReadValue(const Record& r) {
+  if (r.direct != nullptr) return Store(*r.direct);
   return std::visit(
       [](const auto& a) -> glm::vec4 {
         if constexpr (std::is_same_v<std::decay_t<decltype(a)>, std::monostate>) {

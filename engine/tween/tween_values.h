@@ -67,8 +67,13 @@ inline void WriteAt(Record& r, int32_t loopIndex, float progress) {
   const bool backward = r.loopType == LoopType::Yoyo && (loopIndex & 1) != 0;
   const float e = EvaluateEase(r.ease, backward ? 1.0f - progress : progress);
   const float steps = r.loopType == LoopType::Incremental ? static_cast<float>(loopIndex) : 0.0f;
-  if (auto* set = std::get_if<TweenSetter<float>>(&r.set))
-    (*set)(r.start.x + r.change.x * (e + steps));
+  const float value = r.start.x + r.change.x * (e + steps);
+  // The setter first: it shares the record's second line with the rest of this frame's reads.
+  if (auto* set = std::get_if<TweenSetter<float>>(&r.set)) {
+    (*set)(value);
+  } else if (r.direct != nullptr) {
+    *r.direct = value;
+  }
 }
 
 // Writes the exact value at the end of loop `loopIndex`.

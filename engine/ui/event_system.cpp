@@ -1,6 +1,7 @@
 #include "engine/ui/event_system.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include "engine/core/game_object.h"
@@ -108,24 +109,122 @@ std::vector<Canvas*> EventSystem::SortedRootCanvases() {
 
 namespace {
 
-// Visits the graphics a point hits in one canvas tree, in draw order.
-template <class OnHit>
-void HitWalk(const GameObject& o, const glm::mat4& toScreen, const Rect& parentRect, bool blocks,
-             glm::vec2 screen, OnHit& onHit) {
-  if (!o.activeSelf()) return;
+// ---- Cached screen rectangles ----
+// Each element keeps its local -> screen matrix, its rectangle and the screen box of its whole
+// subtree. A cast first brings the changed parts of the tree up to date (a Transform is marked
+// when it or anything below it moves or is resized), then walks the tree skipping every subtree
+// whose box misses the point. The matrices and rectangles are worked out exactly as a walk from
+// the canvas would, so the answers are the same bits.
+
+struct Box {
+  glm::vec2 min{std::numeric_limits<float>::infinity()};
+  glm::vec2 max{-std::numeric_limits<float>::infinity()};
+
+  void Add(glm::vec2 lo, glm::vec2 hi) {
+    if (!(lo.x <= hi.x && lo.y <= hi.y)) return;  // empty, or not a number
+    min = glm::min(min, lo);
+    max = glm::max(max, hi);
+  }
+};
+
+// Screen box of a rectangle's four corners.
+Box CornersBox(const glm::mat4& m, const Rect& r) {
+  const glm::vec2 x(m[0][0], m[0][1]);
+  const glm::vec2 y(m[1][0], m[1][1]);
+  const glm::vec2 o(m[3][0], m[3][1]);
+  const glm::vec2 lo = r.min, hi = r.max();
+  const glm::vec2 corners[4] = {o + x * lo.x + y * lo.y, o + x * lo.x + y * hi.y,
+                                o + x * hi.x + y * hi.y, o + x * hi.x + y * lo.y};
+  Box box;
+  glm::vec2 cmin = corners[0], cmax = corners[0];
+  for (const glm::vec2& c : corners) {
+    cmin = glm::min(cmin, c);
+    cmax = glm::max(cmax, c);
+  }
+  box.Add(cmin, cmax);
+  return box;
+}
+
+// The box with room for the rounding of a point's way back into an element's plane, so that a
+// point an element's own test takes for inside is never outside its box.
+Box Widened(const Box& box) {
+  if (!(box.min.x <= box.max.x && box.min.y <= box.max.y)) return box;  // empty
+  const glm::vec2 slack = 1e-3f + 1e-5f * glm::max(glm::abs(box.min), glm::abs(box.max));
+  return {box.min - slack, box.max + slack};
+}
+
+bool MayContain(const ScreenHitCache& c, glm::vec2 p) {
+  return p.x >= c.boxMin.x && p.y >= c.boxMin.y && p.x <= c.boxMax.x && p.y <= c.boxMax.y;
+}
+
+Box RefreshChild(const GameObject& child, const glm::mat4& parentMatrix, const Rect& parentRect,
+                 bool parentMoved);
+
+// Brings `o`'s subtree up to date for `toScreen` (its matrix) and returns its box. `moved`: what
+// the subtree's values are made from (the matrix, the parent's rectangle) may have changed.
+Box RefreshNode(const GameObject& o, const glm::mat4& toScreen, const Rect& parentRect,
+                bool moved) {
   const RectTransform* rt = ui_walk::FindRect(o);
   const Rect r = rt != nullptr ? rt->RectWithin(parentRect) : Rect{};
-  bool inside = false;
-  bool tested = false;
-  auto isInside = [&] {
-    if (!tested) {
-      tested = true;
-      const auto local = ScreenToPlanePoint(toScreen, screen);
-      inside = local && r.Contains(*local);
-    }
-    return inside;
-  };
+  Box box;
+  bool childrenMoved = true;  // an element without a cache cannot tell
   if (rt != nullptr) {
+    ScreenHitCache& c = rt->hitCache();
+    childrenMoved = moved || !c.valid || c.toScreen != toScreen || c.rect != r;
+    c.toScreen = toScreen;
+    c.rect = r;
+    box = CornersBox(toScreen, r);
+  }
+  for (const auto& child : o.transform().children()) {
+    const Box b = RefreshChild(*child, toScreen, r, childrenMoved);
+    box.Add(b.min, b.max);
+  }
+  box = Widened(box);
+  if (rt != nullptr) {
+    ScreenHitCache& c = rt->hitCache();
+    c.boxMin = box.min;
+    c.boxMax = box.max;
+    c.valid = true;
+  }
+  const_cast<Transform&>(o.transform()).ClearChanged();
+  return box;
+}
+
+Box RefreshChild(const GameObject& child, const glm::mat4& parentMatrix, const Rect& parentRect,
+                 bool parentMoved) {
+  if (!parentMoved && !child.transform().changed()) {
+    if (const RectTransform* rt = ui_walk::FindRect(child); rt != nullptr && rt->hitCache().valid)
+      return {rt->hitCache().boxMin, rt->hitCache().boxMax};
+  }
+  return RefreshNode(child, ui_walk::ChildMatrix(parentMatrix, child.transform()), parentRect,
+                     parentMoved);
+}
+
+// Up to date for the canvas's current matrix.
+void RefreshCanvas(const GameObject& root, const glm::mat4& toScreen) {
+  const RectTransform* rt = ui_walk::FindRect(root);
+  const bool same = rt != nullptr && rt->hitCache().valid && rt->hitCache().toScreen == toScreen;
+  if (same && !root.transform().changed()) return;
+  RefreshNode(root, toScreen, Rect{}, !same);
+}
+
+// Visits the graphics a point hits in one canvas tree, in draw order. The tree is up to date.
+template <class OnHit>
+void HitWalk(const GameObject& o, bool blocks, glm::vec2 screen, OnHit& onHit) {
+  if (!o.activeSelf()) return;
+  if (const RectTransform* rt = ui_walk::FindRect(o)) {
+    const ScreenHitCache& cache = rt->hitCache();
+    if (!MayContain(cache, screen)) return;  // nothing below is under the point
+    bool inside = false;
+    bool tested = false;
+    auto isInside = [&] {
+      if (!tested) {
+        tested = true;
+        const auto local = ScreenToPlanePoint(cache.toScreen, screen);
+        inside = local && cache.rect.Contains(*local);
+      }
+      return inside;
+    };
     if (const Canvas* nested = rt->canvas(); nested != nullptr && !nested->isActiveAndEnabled())
       return;
     if (const CanvasGroup* g = rt->canvasGroup(); g != nullptr && g->isActiveAndEnabled())
@@ -135,8 +234,7 @@ void HitWalk(const GameObject& o, const glm::mat4& toScreen, const Rect& parentR
         blocks && g != nullptr && g->isActiveAndEnabled() && g->raycastTarget && isInside())
       onHit(g);
   }
-  for (const auto& child : o.transform().children())
-    HitWalk(*child, ui_walk::ChildMatrix(toScreen, child->transform()), r, blocks, screen, onHit);
+  for (const auto& child : o.transform().children()) HitWalk(*child, blocks, screen, onHit);
 }
 
 }  // namespace
@@ -146,10 +244,11 @@ void EventSystem::Walk(glm::vec2 screen, OnHit&& onHit) {
   for (Canvas* canvas : SortedRootCanvases()) {
     if (canvas->renderMode == RenderMode::WorldSpace) continue;
     const glm::mat4 toScreen = canvas->CanvasToScreenMatrix();
+    RefreshCanvas(canvas->gameObject(), toScreen);
     // Groups above the canvas count too; the canvas's own group is applied by the walk.
     const GameObject* above = canvas->gameObject().parentObject();
     const bool blocks = above == nullptr || CanvasGroup::BlocksRaycastsAt(*above);
-    HitWalk(canvas->gameObject(), toScreen, Rect{}, blocks, screen, onHit);
+    HitWalk(canvas->gameObject(), blocks, screen, onHit);
   }
 }
 

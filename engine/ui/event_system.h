@@ -10,6 +10,11 @@
 // and the point lies inside every enabled mask above it. Inactive objects and disabled nested
 // canvases hide their whole subtree.
 //
+// Casts remember each element's screen matrix and rectangle and the screen box of its subtree,
+// and skip every subtree whose box misses the point. Moving, resizing or reparenting anything
+// marks its Transform (Transform::changed), and the next cast catches up with the marked parts
+// only, so a cast costs what the elements near the point cost.
+//
 // Pointer events go to a PointerHandler (see pointer_handler.h): down on the press, drags while
 // held, up on the release, and a click when the release is over the handler that took the press.
 // Every canvas creates the event system when it is enabled.

@@ -77,6 +77,7 @@ void RectTransform::Relayout(F&& change) {
   for (RectTransform* rt : gameObject().GetComponentsInChildren<RectTransform>(true))
     kept.emplace_back(rt, rt->anchoredPosition());
   change();
+  transform().MarkChanged();  // the rectangle itself, which no transform value says
   // Rectangles do not depend on positions, so the order of the writes does not matter.
   for (auto& [rt, anchored] : kept) rt->WriteAnchored(anchored);
 }
@@ -187,8 +188,15 @@ std::optional<glm::vec2> RectTransform::ScreenCenter() const {
 // ---- Lifecycle and copying ------------------------------------------------------------------
 
 void RectTransform::Awake() {
+  // A new element counts as a change of its parent's subtree, wherever it came from.
+  transform().MarkChanged();
   // Parents wake before children, so a copy settles top-down.
   Settle();
+}
+
+void RectTransform::OnDestroy() {
+  // The object may stay, without its rectangle.
+  transform().MarkChanged();
 }
 
 void RectTransform::CopyDesignFrom(const Component& source) {
@@ -201,6 +209,7 @@ void RectTransform::CopyDesignFrom(const Component& source) {
   copiedAnchored_ = from.anchoredPosition();
   copiedLocal_ = transform().localPosition();
   copyPending_ = true;
+  hitCache_ = {};
 }
 
 }  // namespace engine

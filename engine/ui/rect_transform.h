@@ -46,6 +46,18 @@ struct Rect {
   [[nodiscard]] bool operator==(const Rect&) const = default;
 };
 
+// What the pointer's hit test last worked out for one element (kept by the event system):
+// valid until the element's Transform is marked changed or what is above it moves.
+struct ScreenHitCache {
+  glm::mat4 toScreen{1.0f};  // local -> screen pixels
+  Rect rect;                 // the local rectangle
+  // Screen box of the element's rectangle and of everything below it, active or not, a little
+  // widened for rounding.
+  glm::vec2 boxMin{0.0f};
+  glm::vec2 boxMax{-1.0f};
+  bool valid = false;
+};
+
 class RectTransform final : public Behaviour<RectTransform> {
  public:
   enum class Axis { Horizontal = 0, Vertical = 1 };
@@ -103,7 +115,11 @@ class RectTransform final : public Behaviour<RectTransform> {
   [[nodiscard]] CanvasGroup* canvasGroup() const { return group_.Get(); }
   [[nodiscard]] Canvas* canvas() const { return canvas_.Get(); }
 
+  // The event system's cache for this element.
+  [[nodiscard]] ScreenHitCache& hitCache() const { return hitCache_; }
+
   void Awake() override;
+  void OnDestroy() override;
   void CopyDesignFrom(const Component& source) override;
 
  private:
@@ -136,6 +152,7 @@ class RectTransform final : public Behaviour<RectTransform> {
   Ref<Mask> mask_;
   Ref<CanvasGroup> group_;
   Ref<Canvas> canvas_;
+  mutable ScreenHitCache hitCache_;
 };
 
 // Local xy of the point of an element's plane that lies under `screen`, for the element's

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,161 @@ TEST_F(EventSystemTest, WorldSpaceCanvasesAreNotHitByTheScreenPointer) {
   Box("sign", &space->gameObject(), {100, 100});
   EXPECT_EQ(HitAt(), "");
 }
+
+// Casts remember each element's screen rectangle; every kind of change must still be seen.
+// Two panels sit left and right of the centre with a target in the middle of the left one; the
+// panels take no hits. Each case casts once (filling what casts remember), makes one change
+// and expects the element it names at `now`, and nothing left at `before`.
+struct Panels {
+  GameObject* left;
+  GameObject* right;
+  GameObject* target;
+};
+
+struct ChangeCase {
+  const char* what;
+  void (*prepare)(Panels&);
+  GameObject* (*change)(Panels&);  // returns the element expected at `now`
+  glm::vec2 now;
+  glm::vec2 before;
+};
+
+engine::RectTransform& RectOf(GameObject* o) {
+  return *o->GetComponent<engine::RectTransform>();
+}
+
+void Nothing(Panels&) {}
+
+const ChangeCase kChanges[] = {
+    {"moved out past its parent's edge",
+     Nothing,
+     [](Panels& p) {
+       RectOf(p.target).SetAnchoredPosition({150, 0});
+       return p.target;
+     },
+     {310, 640},
+     {160, 640}},
+    {"moved through its transform",
+     Nothing,
+     [](Panels& p) {
+       p.target->transform().Translate({0, 80, 0});
+       return p.target;
+     },
+     {160, 720},
+     {160, 640}},
+    {"carried by its parent",
+     Nothing,
+     [](Panels& p) {
+       RectOf(p.left).SetAnchoredPosition({-200, 300});
+       return p.target;
+     },
+     {160, 940},
+     {160, 640}},
+    {"turned with its parent",
+     [](Panels& p) {
+       RectOf(p.target).SetAnchoredPosition({60, 0});
+     },
+     [](Panels& p) {
+       p.left->transform().SetLocalEulerAngles({0, 0, 90});
+       return p.target;
+     },
+     {160, 700},
+     {220, 640}},
+    {"resized",
+     Nothing,
+     [](Panels& p) {
+       RectOf(p.target).SetSizeDelta({150, 150});
+       return p.target;
+     },
+     {225, 640},
+     {300, 640}},
+    {"scaled",
+     Nothing,
+     [](Panels& p) {
+       p.target->transform().SetLocalScale(glm::vec3(3.0f));
+       return p.target;
+     },
+     {225, 640},
+     {300, 640}},
+    {"stretched with its parent",
+     [](Panels& p) {
+       RectOf(p.target).SetAnchors({0, 0}, {1, 1});
+       RectOf(p.target).SetSizeDelta({-150, -150});
+     },
+     [](Panels& p) {
+       RectOf(p.left).SetSizeDelta({400, 400});
+       return p.target;
+     },
+     {160 + 100, 640},
+     {160 + 150, 640}},
+    {"moved to the other panel",
+     Nothing,
+     [](Panels& p) {
+       p.target->transform().SetParent(&p.right->transform(), false);
+       return p.target;
+     },
+     {560, 640},
+     {160, 640}},
+    {"activated",
+     [](Panels& p) { p.target->SetActive(false); },
+     [](Panels& p) {
+       p.target->SetActive(true);
+       return p.target;
+     },
+     {160, 640},
+     {300, 640}},
+    {"made after the first cast",
+     Nothing,
+     [](Panels& p) {
+       GameObject* late = engine::CreateUiObject("late", &p.right->transform());
+       late->AddComponent<Image>();
+       return late;
+     },
+     {560, 640},
+     {300, 640}},
+    {"copied into the other panel",
+     Nothing,
+     [](Panels& p) { return engine::Instantiate(*p.target, &p.right->transform()); },
+     {560, 640},
+     {300, 640}},
+    {"kept in place while the screen widens",
+     Nothing,
+     [](Panels& p) {
+       engine::Screen::SetSize(1080, 1280);
+       return p.target;
+     },
+     {340, 640},
+     {160, 640}},
+};
+
+class EventSystemChangeTest : public EventSystemTest,
+                              public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(EventSystemChangeTest, ElementsAreHitWhereTheyAreNow) {
+  const ChangeCase& c = GetParam();
+  Panels p;
+  p.left = &Box("left", root(), {200, 200}, {-200, 0})->gameObject();
+  p.right = &Box("right", root(), {200, 200}, {200, 0})->gameObject();
+  p.left->GetComponent<Image>()->raycastTarget = false;
+  p.right->GetComponent<Image>()->raycastTarget = false;
+  p.target = &Box("target", p.left, {50, 50})->gameObject();
+  c.prepare(p);
+  (void)HitAt(c.now);
+  (void)HitAt(c.before);
+  GameObject* expected = c.change(p);
+  Graphic* hit = EventSystem::Get().Raycast(c.now);
+  EXPECT_EQ(hit != nullptr ? &hit->gameObject() : nullptr, expected) << c.what;
+  EXPECT_EQ(HitAt(c.before), "") << c.what << ": nothing is left where it was";
+}
+
+std::string CaseName(const ::testing::TestParamInfo<ChangeCase>& info) {
+  std::string name;
+  for (const char* c = info.param.what; *c != '\0'; ++c)
+    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, EventSystemChangeTest, ::testing::ValuesIn(kChanges), CaseName);
 
 // Records the raw pointer events it gets.
 struct Recorder : engine::Behaviour<Recorder>, engine::PointerHandler {
