@@ -19,6 +19,8 @@ constexpr glm::vec4 kFloorTile{0.62f, 0.58f, 0.74f, 1.0f};
 // The floor comes forward to just behind the potion shelf, which stands in front of it.
 constexpr float kFloorFront = 8.0f;
 constexpr glm::vec4 kWood{0.62f, 0.45f, 0.32f, 1.0f};
+constexpr glm::vec4 kCounter{0.34f, 0.36f, 0.52f, 1.0f};
+constexpr glm::vec4 kCounterDoor{0.4f, 0.43f, 0.6f, 1.0f};
 constexpr glm::vec4 kMetal{0.62f, 0.66f, 0.72f, 1.0f};
 constexpr glm::vec4 kGlass{0.85f, 0.93f, 0.97f, 1.0f};
 
@@ -82,8 +84,19 @@ std::shared_ptr<engine::Mesh> LabWallMesh() {
             {kTile / 2.0f, 0.1f, kTile / 2.0f},
             Solid((row + column) % 2 == 0 ? kFloor : kFloorTile));
   }
-  // A light lip along the floor's front edge, where the set ends.
+  // A light lip along the floor's front edge, and under it the front of the potion counter,
+  // down past the bottom of the view: panelled cabinet doors with round knobs.
   b.Box({0.0f, kFloorY - 0.12f, kFloorFront}, {kHalfWidth, 0.14f, 0.08f}, Solid(kTrim));
+  constexpr float kCounterDepth = 6.0f;
+  b.Box({0.0f, kFloorY - 0.26f - kCounterDepth / 2.0f, kFloorFront},
+        {kHalfWidth, kCounterDepth / 2.0f, 0.06f}, Solid(kCounter));
+  constexpr float kDoor = 1.6f;
+  for (float x = -kHalfWidth + kDoor / 2.0f; x < kHalfWidth; x += kDoor) {
+    b.Box({x, kFloorY - 0.5f - kCounterDepth / 2.0f, kFloorFront - 0.07f},
+          {kDoor / 2.0f - 0.12f, kCounterDepth / 2.0f - 0.2f, 0.02f}, Solid(kCounterDoor));
+    b.Ellipsoid({x + kDoor / 2.0f - 0.3f, kFloorY - 0.75f, kFloorFront - 0.1f}, glm::vec3(0.07f),
+                Solid(kMetal), 6, 3);
+  }
   return b.Build("LabWall");
 }
 

@@ -103,7 +103,16 @@ int main(int argc, char** argv) {
   std::printf("  the open panel changes %.0f %% of the upper frame\n", covered * 100.0f);
   Check(covered > 0.3f, "the open panel does not show over the game");
 
-  // A tester's new sky, set through the panel: the part of the frame below it changes.
+  // A tester's new sky, set through the panel: the part of the frame below it changes. The
+  // laboratory's set stands in front of the whole sky, so it steps aside while the sky is looked
+  // at.
+  engine::GameObject* set = nullptr;
+  for (const auto& root : world.activeScene().roots())
+    if (root->name() == "LabSet") set = root.get();
+  Check(set != nullptr, "the laboratory has no set");
+  if (set != nullptr) set->SetActive(false);
+  (void)Draw(frontend);
+  const Frame bare = Draw(frontend);
   const engine::DebugOptionInfo* top = panel.Find("ColorBackgroundTop");
   const engine::DebugOptionInfo* bottom = panel.Find("ColorBackgroundBottom");
   Check(top != nullptr && bottom != nullptr, "no sky colour options");
@@ -114,7 +123,8 @@ int main(int argc, char** argv) {
   (void)Draw(frontend);
   const Frame recoloured = Draw(frontend);
   if (!frontend.SaveScreenshot(out)) Check(false, "the screenshot was not written to " + out);
-  const float sky = ChangedShare(opened, recoloured, 0.0f, 0.25f);
+  if (set != nullptr) set->SetActive(true);
+  const float sky = ChangedShare(bare, recoloured, 0.0f, 0.25f);
   std::printf("  the new sky changes %.0f %% of the frame under the panel\n", sky * 100.0f);
   Check(sky > 0.1f, "the sky colour from the panel does not change the frame");
 
