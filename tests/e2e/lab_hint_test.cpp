@@ -6,6 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "e2e/lab_boxes.h"
 #include "e2e/lab_player.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -19,41 +20,6 @@
 
 namespace lab_e2e {
 namespace {
-
-// A screen rectangle in pixels, origin bottom-left.
-struct Box {
-  glm::vec2 min{1e9f};
-  glm::vec2 max{-1e9f};
-  void Add(glm::vec2 p) {
-    min = glm::min(min, p);
-    max = glm::max(max, p);
-  }
-  [[nodiscard]] bool Overlaps(const Box& o) const {
-    return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
-  }
-};
-
-// Where an interface element covers the screen (on an overlay canvas world positions are
-// pixels).
-Box UiBox(const engine::GameObject& element) {
-  Box box;
-  if (const auto* rect = element.GetComponent<engine::RectTransform>())
-    for (const glm::vec3& corner : rect->GetWorldCorners()) box.Add(glm::vec2(corner));
-  return box;
-}
-
-// Where the shown meshes under `root` cover the screen, through the main camera.
-Box MeshBox(const engine::GameObject& root) {
-  Box box;
-  for (const engine::Renderer* r : root.GetComponentsInChildren<engine::Renderer>()) {
-    if (!r->enabled() || !r->gameObject().activeInHierarchy()) continue;
-    const engine::Bounds b = r->bounds();
-    for (int i = 0; i < 8; ++i)
-      box.Add(LabPlayer::OnScreen(
-          b.center + b.extents * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1)));
-  }
-  return box;
-}
 
 class LabHintTest : public ::testing::Test {
  protected:

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "e2e/lab_boxes.h"
 #include "e2e/lab_player.h"
 #include "engine/core/screen.h"
 #include "engine/render/renderer.h"
@@ -22,46 +23,10 @@
 namespace lab_e2e {
 namespace {
 
-// A screen rectangle in pixels, origin bottom-left.
-struct Box {
-  glm::vec2 min{1e9f};
-  glm::vec2 max{-1e9f};
-  void Add(glm::vec2 p) {
-    min = glm::min(min, p);
-    max = glm::max(max, p);
-  }
-  [[nodiscard]] bool empty() const { return max.x <= min.x || max.y <= min.y; }
-  [[nodiscard]] bool Overlaps(const Box& o) const {
-    return !empty() && !o.empty() && min.x < o.max.x && o.min.x < max.x && min.y < o.max.y &&
-           o.min.y < max.y;
-  }
-  [[nodiscard]] bool Inside(glm::vec2 size) const {
-    return min.x >= 0.0f && min.y >= 0.0f && max.x <= size.x && max.y <= size.y;
-  }
-};
-
-// Where an interface element covers the screen (on an overlay canvas world positions are
-// pixels); empty when it does not show.
+// Where a named interface element covers the screen; empty when it does not show.
 Box UiBox(engine::World& world, const char* name) {
-  Box box;
-  engine::GameObject* element = engine::FindUiObject(world, name);
-  if (element == nullptr) return box;
-  if (const auto* rect = element->GetComponent<engine::RectTransform>())
-    for (const glm::vec3& corner : rect->GetWorldCorners()) box.Add(glm::vec2(corner));
-  return box;
-}
-
-// Where the shown meshes under `root` cover the screen, through the main camera.
-Box MeshBox(const engine::GameObject& root) {
-  Box box;
-  for (const engine::Renderer* r : root.GetComponentsInChildren<engine::Renderer>()) {
-    if (!r->enabled() || !r->gameObject().activeInHierarchy()) continue;
-    const engine::Bounds b = r->bounds();
-    for (int i = 0; i < 8; ++i)
-      box.Add(LabPlayer::OnScreen(
-          b.center + b.extents * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1)));
-  }
-  return box;
+  const engine::GameObject* element = engine::FindUiObject(world, name);
+  return element != nullptr ? lab_e2e::UiBox(*element) : Box{};
 }
 
 // What shows on a body part now: its animal part once mutated, else the human part.

@@ -63,22 +63,11 @@ int main(int argc, char** argv) {
   // A save past the tutorial on a level that always runs the course.
   engine::SetStore(std::make_unique<engine::MemoryStore>());
   engine::Store().SetInt("level", 5);
-  game::scenes::GameAssets assets;
-  engine::World world;
-  engine::Time::SetCaptureDeltaTime(kDelta);
-  game::scenes::RegisterScenes(world, assets);
-  world.LoadSceneNow(0);
+  smoke::BootedGame booted;
+  engine::World& world = booted.world;
 
   engine::backend::Frontend frontend(world);
-  engine::backend::WindowOptions options;
-  options.hidden = true;
-  options.sound = false;
-  options.vsync = false;
-  options.maxFramesPerSecond = 0.0;
-  if (!frontend.Open(options)) {
-    std::fprintf(stderr, "FAILED: no window (is there a display?)\n");
-    return 1;
-  }
+  if (!smoke::OpenTestWindow(frontend)) return 1;
 
   // Boot, then the laboratory as the map's next-level button opens it, then its way out.
   Check(FramesUntil(frontend, world, game::scenes::kMapScene, 600),

@@ -67,23 +67,11 @@ void PressF1() {
 int main(int argc, char** argv) {
   const std::string out = argc > 1 ? argv[1] : "debug_panel.png";
   engine::SetStore(std::make_unique<engine::MemoryStore>());
-  game::scenes::GameAssets assets;
-  engine::World world;
-  engine::Time::SetCaptureDeltaTime(kDelta);
-  game::scenes::RegisterScenes(world, assets);
-  world.LoadSceneNow(0);
+  smoke::BootedGame booted;
+  engine::World& world = booted.world;
 
   engine::backend::Frontend frontend(world);
-  engine::backend::WindowOptions options;
-  options.logicalSize = {720, 1280};
-  options.hidden = true;
-  options.sound = false;
-  options.vsync = false;
-  options.maxFramesPerSecond = 0.0;
-  if (!frontend.Open(options)) {
-    std::fprintf(stderr, "FAILED: no window (is there a display?)\n");
-    return 1;
-  }
+  if (!smoke::OpenTestWindow(frontend)) return 1;
   for (int i = 0; i < 600 && world.activeScene().name() != game::scenes::kLaboratoryScene; ++i)
     (void)Draw(frontend);
   Check(world.activeScene().name() == game::scenes::kLaboratoryScene, "no laboratory");
@@ -140,8 +128,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 10; ++i) (void)Draw(frontend);
   Check(world.activeScene().name() == "Workshop", "the workshop did not open");
   const Frame clean = Draw(frontend);
-  const glm::vec2 size(static_cast<float>(options.logicalSize.x),
-                       static_cast<float>(options.logicalSize.y));
+  const glm::vec2 size(720.0f, 1280.0f);  // the test window's screen
   world.Service<engine::Input>().ScriptDrag(
       {size * glm::vec2(0.2f, 0.45f), size * glm::vec2(0.8f, 0.45f)}, 20);
   for (int i = 0; i < 26; ++i) (void)Draw(frontend);

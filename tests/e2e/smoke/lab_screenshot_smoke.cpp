@@ -191,23 +191,13 @@ int main(int argc, char** argv) {
   const std::string out = argc > 1 ? argv[1] : "lab.png";
   // A first launch: an empty save opens the laboratory on the tutorial level.
   engine::SetStore(std::make_unique<engine::MemoryStore>());
-  game::scenes::GameAssets assets;
-  engine::World world;
-  engine::Time::SetCaptureDeltaTime(kDelta);
-  game::scenes::RegisterScenes(world, assets);
-  world.LoadSceneNow(0);
+  smoke::BootedGame booted;
+  engine::World& world = booted.world;
 
   engine::backend::Frontend frontend(world);
-  engine::backend::WindowOptions options;
-  options.hidden = true;
-  options.sound = false;
-  options.vsync = false;
-  options.maxFramesPerSecond = 0.0;
-  if (argc > 3) options.logicalSize = {std::atoi(argv[2]), std::atoi(argv[3])};
-  if (!frontend.Open(options)) {
-    std::fprintf(stderr, "FAILED: no window (is there a display?)\n");
-    return 1;
-  }
+  const glm::ivec2 size =
+      argc > 3 ? glm::ivec2(std::atoi(argv[2]), std::atoi(argv[3])) : glm::ivec2(720, 1280);
+  if (!smoke::OpenTestWindow(frontend, size)) return 1;
 
   // Through the loading screen into the laboratory, then two seconds for it to settle.
   int frames = 0;
@@ -229,7 +219,7 @@ int main(int argc, char** argv) {
       colours.insert(static_cast<uint32_t>(c.x << 10 | c.y << 5 | c.z));
     }
   std::printf("frame %d x %d, %zu colours\n", shown.size.x, shown.size.y, colours.size());
-  Check(shown.size == options.logicalSize, "the frame is not the size the window was given");
+  Check(shown.size == size, "the frame is not the size the window was given");
   Check(colours.size() >= 24, "the laboratory frame is blank");
 
   // The tutorial keeps the star panel back; the shelf and the body show from the start.

@@ -259,16 +259,7 @@ int main(int argc, char** argv) {
   {
     engine::World world;
     engine::backend::Frontend frontend(world);
-    engine::backend::WindowOptions options;
-    options.logicalSize = {720, 1280};
-    options.hidden = true;
-    options.sound = false;
-    options.vsync = false;
-    options.maxFramesPerSecond = 0.0;
-    if (!frontend.Open(options)) {
-      std::fprintf(stderr, "FAILED: no window (is there a display?)\n");
-      return 1;
-    }
+    if (!smoke::OpenTestWindow(frontend)) return 1;
     Check(world.Service<engine::RenderService>().executor() != nullptr,
           "the window does not run command lists on the GPU");
     Scene scene;
