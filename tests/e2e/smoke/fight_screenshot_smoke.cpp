@@ -37,20 +37,8 @@ namespace {
 
 using namespace smoke;
 
-struct Box {
-  glm::vec2 min{1e9f};
-  glm::vec2 max{-1e9f};
-  void Add(glm::vec2 p) {
-    min = glm::min(min, p);
-    max = glm::max(max, p);
-  }
-  [[nodiscard]] bool Overlaps(const Box& o) const {
-    return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
-  }
-};
-
 // Where a shown interface element covers the screen; null when it does not show.
-bool UiBox(engine::World& w, const std::string& name, Box& box) {
+bool UiBox(engine::World& w, const std::string& name, Rect& box) {
   engine::GameObject* element = engine::FindUiObject(w, name);
   if (element == nullptr) return false;
   const auto* rect = element->GetComponent<engine::RectTransform>();
@@ -98,9 +86,9 @@ void CheckFacesPointAtEachOther() {
 
 // None of the named elements (those that show) covers another.
 void CheckApart(engine::World& w, const std::vector<std::string>& names, const char* where) {
-  std::vector<std::pair<std::string, Box>> shown;
+  std::vector<std::pair<std::string, Rect>> shown;
   for (const std::string& name : names) {
-    Box box;
+    Rect box;
     if (UiBox(w, name, box)) shown.emplace_back(name, box);
   }
   Check(!shown.empty(), std::string("nothing of ") + where + " shows");

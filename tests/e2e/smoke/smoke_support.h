@@ -42,6 +42,9 @@ struct Rect {
     max = glm::max(max, p);
   }
   [[nodiscard]] bool empty() const { return max.x <= min.x || max.y <= min.y; }
+  [[nodiscard]] bool Overlaps(const Rect& o) const {
+    return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+  }
   [[nodiscard]] Rect ClippedTo(glm::vec2 size) const {
     Rect r;
     r.min = glm::clamp(min, glm::vec2(0), size);
