@@ -3,8 +3,10 @@
 // "per_tween" is the time of one frame's pass divided by the number of tweens.
 // BM_FloatReference is the lower bound of BM_FloatTweens' work: the same values, eases, loops and
 // durations kept in flat arrays with no tween engine around them. Compare the two as a ratio
-// from one run (bench/ratios.py does it); BM_FloatPointerTweens does the same work on values
-// tweened in place, without a setter call per tween.
+// from one run (bench/ratios.py does it). BM_FloatTweens' setters are small lambdas, which a
+// tween keeps and calls from a loop made for their type; BM_FloatFunctionTweens gives the same
+// setters as std::function objects, called through the function; BM_FloatPointerTweens does the
+// same work on values tweened in place, without a setter.
 
 #include <benchmark/benchmark.h>
 
@@ -83,6 +85,30 @@ void BM_FloatTweens(benchmark::State& state) {
   PerTween(state, n);
 }
 BENCHMARK(BM_FloatTweens)->Arg(1000)->Arg(10000)->Arg(100000);
+
+// The same through setters given as std::function objects (what a setter too big to be kept by
+// the tween itself costs: a call through the function a tween).
+void BM_FloatFunctionTweens(benchmark::State& state) {
+  engine::World world;
+  engine::Time::SetCaptureDeltaTime(kFrame);
+  const int n = static_cast<int>(state.range(0));
+  std::vector<float> values(static_cast<size_t>(n), 0.0f);
+  for (int i = 0; i < n; ++i) {
+    float* v = &values[static_cast<size_t>(i)];
+    engine::Tweens::To([v] { return *v; }, engine::TweenSetter<float>([v](float x) { *v = x; }),
+                       1.0f, Duration(i))
+        .SetLoops(-1, engine::LoopType::Yoyo);
+  }
+  world.Step();
+  engine::TweenManager& manager = engine::TweenManager::Current();
+  for (auto _ : state) {
+    manager.Update(kFrame, kFrame);
+    benchmark::ClobberMemory();
+  }
+  benchmark::DoNotOptimize(values.data());
+  PerTween(state, n);
+}
+BENCHMARK(BM_FloatFunctionTweens)->Arg(1000)->Arg(10000)->Arg(100000);
 
 // The same values tweened in place (no getter or setter): what the engine itself adds to the
 // reference's work.

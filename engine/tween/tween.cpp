@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -34,7 +35,8 @@ SharedCallback Share(TweenCallback callback) {
 }
 
 template <class T>
-TweenId Make(Kind kind, TweenGetter<T> get, TweenSetter<T> set, const T& endValue, float duration) {
+TweenId Make(Kind kind, TweenGetter<T> get, TweenSetter<T> set, const T& endValue, float duration,
+             const tween_detail::HeldSetter* held = nullptr) {
   if (!get || !set) return {};
   TweenManager& manager = TweenManager::Current();
   const TweenId id = manager.Allocate(kind, duration);
@@ -42,6 +44,10 @@ TweenId Make(Kind kind, TweenGetter<T> get, TweenSetter<T> set, const T& endValu
   r.get = std::move(get);
   r.set = std::move(set);
   r.target = tween_detail::Store(endValue);
+  if (held != nullptr) {
+    r.heldRun = held->run;
+    std::memcpy(r.heldBytes, held->bytes, sizeof r.heldBytes);
+  }
   return id;
 }
 
@@ -271,6 +277,11 @@ Tween& Tween::SetRelative(bool relative) {
 
 Tween Tweens::To(TweenGetter<float> get, TweenSetter<float> set, float endValue, float duration) {
   return Tween(Make(Kind::Float, std::move(get), std::move(set), endValue, duration));
+}
+
+Tween Tweens::ToHeld(TweenGetter<float> get, TweenSetter<float> set,
+                     const tween_detail::HeldSetter& held, float endValue, float duration) {
+  return Tween(Make(Kind::Float, std::move(get), std::move(set), endValue, duration, &held));
 }
 
 Tween Tweens::To(float* value, float endValue, float duration) {

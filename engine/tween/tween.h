@@ -16,8 +16,13 @@
 // rewound) every call on its handle does nothing and the queries say it is not active.
 // The fluent setters take effect at any time unless their comment says otherwise.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <new>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -52,6 +57,27 @@ using TweenCallback = std::function<void()>;
 
 class Tween;
 class Sequence;
+
+namespace tween_detail {
+struct Lane;
+// A loop over running lanes (see tween_lanes.h); returns the first lane it left.
+using LaneRun = size_t (*)(std::vector<Lane>& order, size_t i, size_t count, float dt);
+template <class F>
+size_t RunHeldLanes(std::vector<Lane>& order, size_t i, size_t count, float dt);
+
+constexpr size_t kHeldSetterBytes = 8;
+// A float setter small and plain enough to be kept by value beside a tween's time: a lambda
+// holding a pointer. Copies of it must act alike, so it is called as const.
+template <class F>
+concept HeldFloatSetter = std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F> &&
+                          sizeof(F) <= kHeldSetterBytes && alignof(F) <= 8 &&
+                          std::is_invocable_v<const F&, float>;
+// Such a setter's bytes and the loop made for its type.
+struct HeldSetter {
+  LaneRun run = nullptr;
+  alignas(8) unsigned char bytes[kHeldSetterBytes] = {};
+};
+}  // namespace tween_detail
 
 // What tweens and sequences share. Self is the handle type the fluent calls return.
 template <class Self>
@@ -145,6 +171,15 @@ class Tweens {
   static constexpr Ease kDefaultEase = Ease::OutQuad;
 
   static Tween To(TweenGetter<float> get, TweenSetter<float> set, float endValue, float duration);
+  // The same for a small setter such as a lambda holding a pointer: while the tween runs, the
+  // setter is called without a std::function, from a loop made for its type.
+  template <class Set>
+    requires tween_detail::HeldFloatSetter<Set>
+  static Tween To(TweenGetter<float> get, Set set, float endValue, float duration) {
+    tween_detail::HeldSetter held{.run = &tween_detail::RunHeldLanes<Set>};
+    ::new (static_cast<void*>(held.bytes)) Set(set);
+    return ToHeld(std::move(get), TweenSetter<float>(std::move(set)), held, endValue, duration);
+  }
   // A float read and written in place, the cheapest tween there is: no getter or setter runs.
   // The float must outlive the tween (or the tween be given a guard with SetTarget that dies
   // with it); null returns the null handle.
@@ -189,8 +224,15 @@ class Tweens {
   static int KillAll(bool complete = false);
   // Tweens and sequences running on their own (not inside a sequence) and not paused.
   [[nodiscard]] static int PlayingCount();
+
+ private:
+  static Tween ToHeld(TweenGetter<float> get, TweenSetter<float> set,
+                      const tween_detail::HeldSetter& held, float endValue, float duration);
 };
 
 extern template class TweenHandle<Tween>;
 
 }  // namespace engine
+
+// The loops the held setters run in.
+#include "engine/tween/tween_lanes.h"  // IWYU pragma: export

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "engine/tween/tween_record.h"
@@ -12,14 +13,24 @@
 
 namespace engine {
 
+using tween_detail::Commit;
 using tween_detail::Extras;
 using tween_detail::FromMode;
 using tween_detail::kBefore;
+using tween_detail::kDirect;
+using tween_detail::kFunction;
+using tween_detail::kHeld;
 using tween_detail::Kind;
 using tween_detail::kNoParent;
+using tween_detail::kRecord;
 using tween_detail::kTimeEpsilon;
+using tween_detail::Lane;
+using tween_detail::LaneKey;
+using tween_detail::LaneStep;
 using tween_detail::SequenceEntry;
 using tween_detail::SharedCallback;
+using tween_detail::StepLane;
+using tween_detail::WithEase;
 
 namespace {
 
@@ -101,7 +112,8 @@ TweenId TweenManager::Allocate(Kind kind, float duration) {
       pages_.push_back(std::make_unique<Record[]>(kPageSize));
   }
   Record& r = At(slot);
-  r = Record{};
+  std::destroy_at(&r);
+  std::construct_at(&r);  // afresh in place, not built aside and copied over
   r.serial = NextSerial();
   r.kind = kind;
   r.ease = Tweens::kDefaultEase;
@@ -320,117 +332,44 @@ void TweenManager::RestartTween(TweenId id) {
 
 namespace {
 
-// Advance and WriteAt for a lane, with the same arithmetic, so both paths write the same bits.
-// `Eased` maps progress to eased progress (the lane's ease, or a known one). False, with the
-// lane untouched, when the tween ends in this frame.
-template <uint8_t Mode, class Eased>
-[[gnu::always_inline]] inline bool AdvanceLaneWith(TweenManager::Lane& lane, float dt,
-                                                   Eased eased) {
-  float loopTime = lane.loopTime + dt;
-  if (!(loopTime + kTimeEpsilon < lane.duration)) [[unlikely]] {
-    // Into a later loop: as Advance does it, unless the tween ends here.
-    const float wraps = std::floor((loopTime + kTimeEpsilon) / lane.duration);
-    if (lane.loops >= 0 &&
-        static_cast<float>(lane.loopIndex) + wraps >= static_cast<float>(lane.loops))
-      return false;
-    lane.loopIndex += static_cast<int32_t>(wraps);
-    loopTime = std::max(0.0f, loopTime - wraps * lane.duration);
-  }
-  lane.loopTime = loopTime;
-  const float progress = loopTime / lane.duration;
-  const auto type = static_cast<LoopType>(lane.loopType);
-  const bool backward = type == LoopType::Yoyo && (lane.loopIndex & 1) != 0;
-  // Yoyo tweens spread over their loops go either way at random: picked without a branch, which
-  // would be mispredicted half the time.
-  const uint32_t pick = 0u - static_cast<uint32_t>(backward);
-  const float t = std::bit_cast<float>((std::bit_cast<uint32_t>(1.0f - progress) & pick) |
-                                       (std::bit_cast<uint32_t>(progress) & ~pick));
-  const float e = eased(t);
-  const float steps = type == LoopType::Incremental ? static_cast<float>(lane.loopIndex) : 0.0f;
-  const float value = lane.start + lane.change * (e + steps);
-  if constexpr (Mode == TweenManager::kDirect) {
-    *static_cast<float*>(const_cast<void*>(lane.target)) = value;
-  } else {
-    (*static_cast<const TweenSetter<float>*>(lane.target))(value);
-  }
-  return true;
-}
-
-}  // namespace
-
-inline bool TweenManager::AdvanceLane(Lane& lane, float dt) {
-  const auto ease = static_cast<Ease>(lane.ease);
-  const auto eased = [ease](float t) { return EvaluateEase(ease, t); };
-  if (lane.mode == kDirect) return AdvanceLaneWith<kDirect>(lane, dt, eased);
-  return AdvanceLaneWith<kFunction>(lane, dt, eased);
-}
-
-namespace {
-
-// Lanes from `i` on that write the same way (in place, or through a setter) with the same ease
-// and loops as lane `i`, advanced in one tight loop with the ease known; returns the first lane
-// it left (one that ends, or differs).
-template <uint8_t Mode, class Eased>
-size_t RunLanes(std::vector<TweenManager::Lane>& order, size_t i, size_t count, float dt,
-                Eased eased) {
-  // Mode, ease, loop type and time scale side by side, compared at once.
-  static_assert(offsetof(TweenManager::Lane, ease) == offsetof(TweenManager::Lane, mode) + 1 &&
-                offsetof(TweenManager::Lane, loopType) == offsetof(TweenManager::Lane, mode) + 2 &&
-                offsetof(TweenManager::Lane, unscaled) == offsetof(TweenManager::Lane, mode) + 3);
-  auto key = [](const TweenManager::Lane& lane) {
-    uint32_t k;
-    std::memcpy(&k, &lane.mode, sizeof k);
-    return k;
-  };
-  const uint32_t first = key(order[i]);
-  auto same = [&](const TweenManager::Lane& lane) { return key(lane) == first; };
-  if constexpr (Mode == TweenManager::kDirect) {
-    TweenManager::Lane* lanes = order.data();  // nothing here can make tweens
-    for (; i < count && same(lanes[i]); ++i)
-      if (!AdvanceLaneWith<Mode>(lanes[i], dt, eased)) break;
+// Lanes from `i` on that write in place or through the record's setter, as lane i does, with
+// its ease, loops and time scale, advanced in one tight loop; returns the first lane it left
+// (one that ends, or differs).
+template <uint8_t Mode, LoopType Type, class Eased>
+size_t RunLanes(std::vector<Lane>& order, size_t i, size_t count, float dt, Eased eased) {
+  const uint32_t key = LaneKey(order[i]);
+  LaneStep step;
+  if constexpr (Mode == kDirect) {
+    Lane* lanes = order.data();  // nothing here can make tweens
+    for (; i < count && LaneKey(lanes[i]) == key; ++i) {
+      if (!StepLane<Type>(lanes[i], dt, eased, step)) break;
+      Commit(lanes[i], step);
+      *static_cast<float*>(const_cast<void*>(lanes[i].pointer())) = step.value;
+    }
   } else {
     // A setter may make tweens, which may move the lanes: each is looked up afresh. Setters
     // live in their records, which are no longer cached from the last frame.
-    for (; i < count && same(order[i]); ++i) {
-      if (i + kLookAhead < count) __builtin_prefetch(order[i + kLookAhead].target);
-      if (!AdvanceLaneWith<Mode>(order[i], dt, eased)) break;
+    for (; i < count && LaneKey(order[i]) == key; ++i) {
+      if (i + kLookAhead < count) __builtin_prefetch(order[i + kLookAhead].pointer());
+      Lane& lane = order[i];
+      if (!StepLane<Type>(lane, dt, eased, step)) break;
+      Commit(lane, step);
+      (*static_cast<const TweenSetter<float>*>(lane.pointer()))(step.value);
     }
   }
   return i;
 }
 
-template <Ease E>
-size_t RunLanesWith(std::vector<TweenManager::Lane>& order, size_t i, size_t count, float dt) {
-  const auto eased = [](float t) { return EvaluateEase(E, t); };
-  if (order[i].mode == TweenManager::kDirect)
-    return RunLanes<TweenManager::kDirect>(order, i, count, dt, eased);
-  return RunLanes<TweenManager::kFunction>(order, i, count, dt, eased);
-}
-
 }  // namespace
 
 size_t TweenManager::AdvanceLaneRun(size_t i, size_t count, float dt) {
-  std::vector<Lane>& lanes = order_;
-  switch (static_cast<Ease>(lanes[i].ease)) {
-    case Ease::Linear:
-      return RunLanesWith<Ease::Linear>(lanes, i, count, dt);
-    case Ease::InQuad:
-      return RunLanesWith<Ease::InQuad>(lanes, i, count, dt);
-    case Ease::OutQuad:
-      return RunLanesWith<Ease::OutQuad>(lanes, i, count, dt);
-    case Ease::InOutQuad:
-      return RunLanesWith<Ease::InOutQuad>(lanes, i, count, dt);
-    case Ease::OutCubic:
-      return RunLanesWith<Ease::OutCubic>(lanes, i, count, dt);
-    case Ease::OutBack:
-      return RunLanesWith<Ease::OutBack>(lanes, i, count, dt);
-    default: {
-      const auto ease = static_cast<Ease>(lanes[i].ease);
-      const auto eased = [ease](float t) { return EvaluateEase(ease, t); };
-      if (lanes[i].mode == kDirect) return RunLanes<kDirect>(lanes, i, count, dt, eased);
-      return RunLanes<kFunction>(lanes, i, count, dt, eased);
-    }
-  }
+  const Lane& lane = order_[i];
+  if (lane.mode == kHeld) return lane.run(order_, i, count, dt);
+  const bool direct = lane.mode == kDirect;
+  return WithEase(lane, [&]<LoopType Type>(auto eased) {
+    return direct ? RunLanes<kDirect, Type>(order_, i, count, dt, eased)
+                  : RunLanes<kFunction, Type>(order_, i, count, dt, eased);
+  });
 }
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
@@ -446,8 +385,8 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
         const char* record = reinterpret_cast<const char*>(&At(ahead.slot));
         __builtin_prefetch(record);
         __builtin_prefetch(record + 64);
-      } else {
-        __builtin_prefetch(ahead.target);
+      } else if (ahead.mode != kHeld) {
+        __builtin_prefetch(ahead.pointer());
       }
     }
     if (order_[i].mode != kRecord) {
@@ -458,11 +397,8 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
         i = next - 1;
         continue;
       }
-    }
-    if (Lane& lane = order_[i]; lane.mode != kRecord) {
-      // No reference to the lane survives this call: a setter may make tweens.
-      if (AdvanceLane(lane, lane.unscaled ? unscaledDeltaTime : deltaTime)) continue;
-      Evict(At(lane.slot));
+      // It ends in this frame: its record takes over.
+      Evict(At(order_[i].slot));
     }
     const uint32_t slot = order_[i].slot;
     Record& r = At(slot);
@@ -497,11 +433,17 @@ void TweenManager::EnterLane(uint32_t slot) {
       r.motion != tween_detail::Motion::Lerp || r.useCurve || r.extras || r.guard.generation != 0)
     return;
   Lane& lane = order_[r.lane];
-  if (r.direct != nullptr) {
-    lane.target = r.direct;
+  if (float* direct = r.Direct()) {
+    lane.SetPointer(direct);
+    lane.run = nullptr;
     lane.mode = kDirect;
+  } else if (r.heldRun != nullptr) {
+    std::memcpy(lane.target, r.heldBytes, sizeof lane.target);
+    lane.run = r.heldRun;
+    lane.mode = kHeld;
   } else if (const auto* set = std::get_if<TweenSetter<float>>(&r.set)) {
-    lane.target = set;
+    lane.SetPointer(set);
+    lane.run = nullptr;
     lane.mode = kFunction;
   } else {
     return;

@@ -7,10 +7,10 @@
 // newer tween on the same property writes last. Slots of ended tweens are recycled only after
 // a frame's pass, which keeps a handle's slot from being reused under a running callback.
 //
-// The running order is a dense array of lanes. A float tween with nothing to call back, past
-// its start and its delay, runs in its lane alone: the lane keeps its time and loop and writes
-// the value itself, so the frame's pass does not touch the record. Anything that looks at the
-// record through a handle takes the tween out of its lane first; the pass puts it back.
+// The running order is a dense array of lanes (tween_lanes.h). A float tween with nothing to
+// call back, past its start and its delay, runs in its lane alone, without its record. Anything
+// that looks at the record through a handle takes the tween out of its lane first; the pass
+// puts it back.
 //
 // Game code uses the Tweens functions and the handles; the members below the marker are the
 // handles' own way in.
@@ -69,22 +69,7 @@ class TweenManager final : public WorldService {
   void AppendInterval(TweenId sequence, float seconds);
 
   // ---- Internal to engine/tween ----
-  // A running float tween's frame, in creation order with every other running tween.
-  struct Lane {
-    const void* target = nullptr;  // float* (direct) or const TweenSetter<float>* (function)
-    float start = 0.0f;
-    float change = 0.0f;
-    float loopTime = 0.0f;
-    float duration = 0.0f;
-    int32_t loopIndex = 0;
-    int32_t loops = 1;  // negative: forever
-    uint32_t slot = 0;
-    uint8_t mode = 0;  // LaneMode
-    uint8_t ease = 0;  // Ease and LoopType, in a byte each to keep a lane at 40 bytes
-    uint8_t loopType = 0;
-    bool unscaled = false;
-  };
-  enum LaneMode : uint8_t { kRecord = 0, kDirect = 1, kFunction = 2 };
+  using Lane = tween_detail::Lane;
 
  private:
   enum class End : uint8_t { Completed, Killed, Silent };
@@ -95,8 +80,6 @@ class TweenManager final : public WorldService {
   void Evict(Record& r);
   // Lets a tween that may run alone do so from the next frame.
   void EnterLane(uint32_t slot);
-  // One frame of a lane running alone; false when the record's own path must take over.
-  bool AdvanceLane(Lane& lane, float dt);
   // One frame of the lanes from `i` on that write as lane i does, with its ease and loops;
   // returns the first lane not advanced.
   size_t AdvanceLaneRun(size_t i, size_t count, float dt);

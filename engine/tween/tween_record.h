@@ -96,27 +96,40 @@ struct alignas(64) Record {
   bool relative : 1 = false;
   bool finishing : 1 = false;
   bool fast : 1 = false;  // its lane holds its time and loop (see TweenManager::Evict)
+  FromMode from = FromMode::None;
+  // How the previous occupant of the slot ended, for waits begun after it ended (endedSerial).
+  bool endedCompleted = false;
   // ---- The rest ----
   uint32_t epoch = 0;  // bumped by jumps (restart, complete) so a running update can notice
   int32_t loops = 1;   // negative: forever
   float delay = 0.0f;
-  FromMode from = FromMode::None;
   glm::vec4 end{0.0f};
   glm::vec4 target{0.0f};  // the end value as given (offset when relative; punch vector)
   float swings = 1.0f;     // punch: half-swings over one loop
   float elasticity = 1.0f;
   const void* key = nullptr;
   AnyGetter get;
-  float* direct = nullptr;  // a float written in place, with no getter or setter
-  uint32_t lane = 0;        // index in the manager's running order while it runs on its own
-  // How the previous occupant of the slot ended, for waits begun after it ended.
+  // A small float setter kept by value (a copy of the one in `set`) and the loop for its type:
+  // what its lane runs. Without one, `direct` may be a float written in place with no getter or
+  // setter.
+  LaneRun heldRun = nullptr;
+  union {
+    float* direct = nullptr;
+    alignas(8) unsigned char heldBytes[kHeldSetterBytes];
+  };
+  uint32_t lane = 0;  // index in the manager's running order while it runs on its own
   uint32_t endedSerial = 0;
-  bool endedCompleted = false;
 
+  // The float written in place, if that is how this tween writes.
+  [[nodiscard]] float* Direct() const { return heldRun == nullptr ? direct : nullptr; }
   Extras& More() {
     if (!extras) extras = std::make_unique<Extras>();
     return *extras;
   }
 };
+
+// A frame's pass reads two cache lines of a record, and making and ending short tweens clears
+// whole records: keep it at four lines.
+static_assert(sizeof(Record) <= 256);
 
 }  // namespace engine::tween_detail

@@ -19,8 +19,8 @@ void PutVec4(Record& r, const glm::vec4& v) {
     case Kind::Float:
       if (std::holds_alternative<TweenSetter<float>>(r.set)) {
         Put(r, v.x);
-      } else if (r.direct != nullptr) {
-        *r.direct = v.x;
+      } else if (float* direct = r.Direct()) {
+        *direct = v.x;
       }
       break;
     case Kind::Vec2:
@@ -129,7 +129,7 @@ glm::vec3 Scaled(const glm::vec3& direction, const glm::vec3& strength) {
 }  // namespace
 
 glm::vec4 ReadValue(const Record& r) {
-  if (r.direct != nullptr) return Store(*r.direct);
+  if (const float* direct = r.Direct()) return Store(*direct);
   return std::visit(
       [](const auto& a) -> glm::vec4 {
         if constexpr (std::is_same_v<std::decay_t<decltype(a)>, std::monostate>) {

@@ -5,10 +5,6 @@
 
 namespace engine::tween_detail {
 
-// Seconds within which a loop or delay counts as ended, so that whole frames at 1/60 s add up
-// to a round duration despite float rounding.
-constexpr float kTimeEpsilon = 1e-5f;
-
 // Values in the record's common form (quaternions as x, y, z, w).
 template <class T>
 T Load(const glm::vec4& v);
@@ -71,8 +67,8 @@ inline void WriteAt(Record& r, int32_t loopIndex, float progress) {
   // The setter first: it shares the record's second line with the rest of this frame's reads.
   if (auto* set = std::get_if<TweenSetter<float>>(&r.set)) {
     (*set)(value);
-  } else if (r.direct != nullptr) {
-    *r.direct = value;
+  } else if (float* direct = r.Direct()) {
+    *direct = value;
   }
 }
 

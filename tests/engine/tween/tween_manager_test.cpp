@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "tween_fixture.h"
 
@@ -19,19 +21,24 @@ using engine::Tweens;
 using tween_test::kFrame;
 
 // Float tweens with nothing to call back run on the manager's fast path once they have started;
-// a tween with an update callback never does. Each tween here is run three ways (a float tweened
-// in place, one through a setter, and one kept off the fast path by a callback), and every
-// frame all three must hold the same bits.
+// a tween with an update callback never does. Each tween here is run four ways (a float tweened
+// in place, one through a small setter the fast path keeps itself, one through a setter given
+// as a std::function, and one kept off the fast path by a callback), and every frame all four
+// must hold the same bits.
 struct Trio {
   float direct = 0.0f;
-  float viaSetter = 0.0f;
+  float viaHeld = 0.0f;
+  float viaFunction = 0.0f;
   float reference = 0.0f;
-  Tween a, b, c;
+  Tween a, b, d, c;
 
   template <class Configure>
   void Make(float end, float duration, Configure configure) {
     a = configure(Tweens::To(&direct, end, duration));
-    b = configure(Tweens::To([this] { return viaSetter; }, [this](float v) { viaSetter = v; }, end,
+    b = configure(
+        Tweens::To([this] { return viaHeld; }, [this](float v) { viaHeld = v; }, end, duration));
+    d = configure(Tweens::To([this] { return viaFunction; },
+                             engine::TweenSetter<float>([this](float v) { viaFunction = v; }), end,
                              duration));
     c = configure(
         Tweens::To([this] { return reference; }, [this](float v) { reference = v; }, end, duration)
@@ -41,17 +48,18 @@ struct Trio {
   void Each(Act act) {
     act(a);
     act(b);
+    act(d);
     act(c);
   }
   void ExpectSame(const std::string& where) const {
-    EXPECT_EQ(std::bit_cast<uint32_t>(direct), std::bit_cast<uint32_t>(reference))
-        << where << ": " << direct << " vs " << reference;
-    EXPECT_EQ(std::bit_cast<uint32_t>(viaSetter), std::bit_cast<uint32_t>(reference))
-        << where << ": " << viaSetter << " vs " << reference;
-    EXPECT_EQ(a.IsActive(), c.IsActive()) << where;
-    EXPECT_EQ(b.IsActive(), c.IsActive()) << where;
-    EXPECT_EQ(a.Elapsed(true), c.Elapsed(true)) << where;
-    EXPECT_EQ(b.Elapsed(true), c.Elapsed(true)) << where;
+    for (const auto& [what, value, tween] : {std::tuple{"in place", direct, a},
+                                             std::tuple{"held setter", viaHeld, b},
+                                             std::tuple{"std::function setter", viaFunction, d}}) {
+      EXPECT_EQ(std::bit_cast<uint32_t>(value), std::bit_cast<uint32_t>(reference))
+          << where << ", " << what << ": " << value << " vs " << reference;
+      EXPECT_EQ(tween.IsActive(), c.IsActive()) << where << ", " << what;
+      EXPECT_EQ(tween.Elapsed(true), c.Elapsed(true)) << where << ", " << what;
+    }
   }
 };
 
@@ -72,7 +80,7 @@ class TweenManagerPathTest : public tween_test::TweenFixture,
 TEST_P(TweenManagerPathTest, TheFastPathWritesWhatTheRecordPathWrites) {
   const PathCase& p = GetParam();
   Trio trio;
-  trio.direct = trio.viaSetter = trio.reference = 2.0f;
+  trio.direct = trio.viaHeld = trio.viaFunction = trio.reference = 2.0f;
   trio.Make(-3.0f, p.duration,
             [&](Tween t) { return t.SetEase(p.ease).SetLoops(p.loops, p.type).SetDelay(p.delay); });
   for (int frame = 1; frame <= 200; ++frame) {
@@ -141,6 +149,7 @@ TEST_F(TweenManagerTest, HandlesReachTweensOnTheFastPath) {
 }
 
 // A setter that kills tweens on the fast path, before and after it in the pass, and makes one.
+// (It holds too much to be kept by the fast path itself: it is called through a std::function.)
 TEST_F(TweenManagerTest, SettersMayKillAndMakeTweensOnTheFastPath) {
   float earlier = 0.0f, later = 0.0f, made = 0.0f, driver = 0.0f;
   float earlierAtKill = -1.0f, laterAtKill = -1.0f;
@@ -174,6 +183,63 @@ TEST_F(TweenManagerTest, SettersMayKillAndMakeTweensOnTheFastPath) {
   EXPECT_GT(made, 0.0f);
   Frames(60);
   EXPECT_EQ(made, 1.0f);
+}
+
+// Small setters the fast path keeps and calls itself, one loop per setter type: a setter that
+// kills the next tween of its run and makes enough tweens to move every lane (the setter being
+// called lives in a lane), and setters of other types in between, each of which must stay its
+// own.
+struct Board {
+  float driver = 0.0f;
+  int calls = 0;
+  std::vector<Tween> next;
+  std::vector<float> made = std::vector<float>(300, 0.0f);
+};
+
+TEST_F(TweenManagerTest, HeldSettersMayKillAndMakeTweensAndStayTheirOwn) {
+  Board board;
+  Board* b = &board;
+  float doubled[3] = {}, negated[3] = {}, plain[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    float* d = &doubled[i];
+    float* n = &negated[i];
+    Tweens::To([d] { return *d; }, [d](float v) { *d = 2.0f * v; }, 1.0f, 1.0f);
+    Tweens::To([n] { return *n; }, [n](float v) { *n = -v; }, 1.0f, 1.0f);
+    Tweens::To(&plain[i], 1.0f, 1.0f);
+  }
+  Tweens::To([b] { return b->driver; },
+             [b](float v) {
+               if (++b->calls == 5) {
+                 b->next.front().Kill();
+                 for (float& m : b->made)
+                   Tweens::To([&m] { return m; }, [&m](float x) { m = x; }, 1.0f, 0.5f);
+               }
+               b->driver = v;  // read again after the lanes have moved
+             },
+             1.0f, 1.0f);
+  float afterDriver = 0.0f;
+  board.next.push_back(
+      Tweens::To([&afterDriver] { return afterDriver; }, [&afterDriver](float v) { afterDriver = v; },
+                 1.0f, 1.0f));
+  Frames(5);
+  ASSERT_EQ(board.calls, 5);
+  const float afterAtKill = afterDriver;
+  EXPECT_FALSE(board.next.front().IsActive());
+  EXPECT_GT(board.driver, 0.0f);
+  Frames(2);
+  EXPECT_EQ(afterDriver, afterAtKill) << "a killed tween writes no more, not even in the same pass";
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_GT(plain[i], 0.0f);
+    EXPECT_EQ(doubled[i], 2.0f * plain[i]) << "tween " << i;
+    EXPECT_EQ(negated[i], -plain[i]) << "tween " << i;
+  }
+  Frames(60);
+  EXPECT_EQ(board.driver, 1.0f);
+  for (float m : board.made) EXPECT_EQ(m, 1.0f);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(doubled[i], 2.0f);
+    EXPECT_EQ(negated[i], -1.0f);
+  }
 }
 
 }  // namespace
