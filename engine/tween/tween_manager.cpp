@@ -1,7 +1,6 @@
 #include "engine/tween/tween_manager.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
