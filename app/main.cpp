@@ -36,7 +36,7 @@ struct WindowModule {
 
 // The window module sits beside the program; loaded only for a window, so a headless run
 // starts without the window's libraries. It stays loaded to the end of the process. Loading it
-// and the eighty-odd libraries behind it takes a while, so it loads on a worker thread while
+// and the sixty-odd libraries behind it takes a while, so it loads on a worker thread while
 // the game builds its assets and boot scene.
 std::future<WindowModule> LoadWindowModule() {
   return std::async(std::launch::async, [] {
