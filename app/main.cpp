@@ -36,7 +36,7 @@ struct WindowModule {
 
 // The window module sits beside the program; loaded only for a window, so a headless run
 // starts without the window's libraries. It stays loaded to the end of the process. Loading it
-// and the eighty-odd libraries behind it takes a while, so it loads on a worker thread while
+// and the sixty-odd libraries behind it takes a while, so it loads on a worker thread while
 // the game builds its assets and boot scene.
 std::future<WindowModule> LoadWindowModule() {
   return std::async(std::launch::async, [] {
@@ -159,8 +159,10 @@ int main(int argc, char** argv) {
   engine::SetStore(std::make_unique<engine::SqliteStore>(savePath));
   engine::RemoteConfig::StartFetch((savePath.parent_path() / "remote-config.json").string());
 
-  // Assets before the world: the world's scenes refer to them until the world is gone.
-  game::scenes::GameAssets assets;
+  // Assets before the world: the world's scenes refer to them until the world is gone. A
+  // window's first frame is the loading screen, shown before the body template is built (with
+  // the first scene after it): its meshes are the most memory the game holds by then.
+  game::scenes::GameAssets assets(/*deferBodyTemplate=*/!headless);
   engine::World world;
   engine::Random::InitState(seed);
   // Headless runs and screenshots step exactly 1/60 s a frame; a window runs on the clock.

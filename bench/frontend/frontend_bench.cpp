@@ -39,11 +39,11 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/store/store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/store/store.h"
 #include "game/scenes/scenes.h"
 
 extern char** environ;
@@ -225,7 +225,7 @@ BENCHMARK(BM_FrameUpdateAndRender)->Arg(300)->Iterations(1)->Unit(benchmark::kMi
 struct Laboratory {
   game::scenes::GameAssets assets;
   engine::World world;
-  Laboratory() {
+  explicit Laboratory(bool deferBodyTemplate = false) : assets(deferBodyTemplate) {
     engine::SetStore(std::make_unique<engine::MemoryStore>());
     engine::Time::SetCaptureDeltaTime(1.0f / 60.0f);
     game::scenes::RegisterScenes(world, assets);
@@ -253,6 +253,37 @@ void BM_LaboratoryFrame(benchmark::State& state) {
   MeasureFrames(state, frontend);
 }
 BENCHMARK(BM_LaboratoryFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The laboratory's arrival after the loading screen: the frame that builds it and the first
+// that draws it, in milliseconds (median of the iterations). Arg 0: the body template was built
+// before the first frame; arg 1: deferred to the laboratory's build, as a window's game does.
+void BM_LaboratoryArrival(benchmark::State& state) {
+  std::vector<double> arrival;
+  for (auto _ : state) {
+    Laboratory lab(state.range(0) == 1);
+    engine::backend::Frontend frontend(lab.world);
+    if (!frontend.Open(BenchWindow())) {
+      state.SkipWithError("no display (run under xvfb-run)");
+      return;
+    }
+    double built = 0.0;
+    for (int i = 0; i < 600 && built == 0.0; ++i) {
+      (void)frontend.PumpEvents();
+      const double start = Now();
+      (void)frontend.Frame(1.0f / 60.0f);
+      if (lab.world.activeScene().name() == game::scenes::kLaboratoryScene) built = Now() - start;
+    }
+    if (built == 0.0) {
+      state.SkipWithError("the first launch did not reach the laboratory");
+      return;
+    }
+    const double start = Now();
+    (void)frontend.Frame(1.0f / 60.0f);
+    arrival.push_back((built + Now() - start) * 1e3);
+  }
+  if (!arrival.empty()) state.counters["arrival_median_ms"] = Percentile(arrival, 0.5);
+}
+BENCHMARK(BM_LaboratoryArrival)->Arg(0)->Arg(1)->Iterations(7)->Unit(benchmark::kMillisecond);
 
 // A child process (this program with --first-frame-child) builds the scene, opens the window,
 // draws one frame and prints the steady-clock time it was shown at.

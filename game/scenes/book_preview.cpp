@@ -19,7 +19,7 @@ void BuildBookPreview(engine::Scene&, GameAssets& assets, bool open,
   light->intensity = PokeDexCharacter::kClosedLight;
   if (OnLaunch::Instance() == nullptr) {
     auto* holder = w.CreateObject("OnLaunch")->AddComponent<OnLaunch>();
-    holder->bodyTemplate = assets.bodyTemplate.get();
+    holder->bodyTemplate = assets.BodyTemplate();
   }
   engine::GameObject* input = w.CreateObject("MapInput");
   engine::GameObject* hintCanvas = AddCanvas("MapHints", 10);

@@ -1,11 +1,13 @@
 #include "game/scenes/scenes.h"
 
 #include "engine/render/camera.h"
+#include "game/frame/on_launch.h"
 #include "game/scenes/workshop_build.h"
 
 namespace game::scenes {
 
-GameAssets::GameAssets() {
+GameAssets::GameAssets(bool deferBodyTemplate) {
+  if (!deferBodyTemplate) bodyTemplate = art::BuildBodyTemplate();
   // The preset's designer values; they act only once a tester turns `test` on.
   core.test = false;
   core.ads = true;
@@ -20,6 +22,15 @@ GameAssets::GameAssets() {
   testOpponent.arms = parts[Index(MutatedParts::KONG)]._Parts[Index(BodyType::ARMS)];
 }
 
+engine::GameObject* GameAssets::BodyTemplate() {
+  if (bodyTemplate) return bodyTemplate.get();
+  bodyTemplate = art::BuildBodyTemplate();
+  if (OnLaunch* holder = OnLaunch::Instance();
+      holder != nullptr && holder->bodyTemplate.Get() == nullptr)
+    holder->bodyTemplate = bodyTemplate.get();
+  return bodyTemplate.get();
+}
+
 engine::GameObject* AddMainCamera() {
   engine::GameObject* camera = engine::World::Current().CreateObject("Main Camera");
   camera->SetTag("MainCamera");
@@ -29,11 +40,24 @@ engine::GameObject* AddMainCamera() {
 
 void RegisterScenes(engine::World& world, GameAssets& assets) {
   world.AddScene(kBootScene, [&assets](engine::Scene& s) { BuildBoot(s, assets); });
-  world.AddScene(kMapScene, [&assets](engine::Scene& s) { BuildProgression(s, assets); });
-  world.AddScene(kLaboratoryScene, [&assets](engine::Scene& s) { BuildMain(s, assets); });
-  world.AddScene(kFightScene, [&assets](engine::Scene& s) { BuildFight(s, assets); });
+  // Every scene after the boot one may make bodies from the template.
+  world.AddScene(kMapScene, [&assets](engine::Scene& s) {
+    (void)assets.BodyTemplate();
+    BuildProgression(s, assets);
+  });
+  world.AddScene(kLaboratoryScene, [&assets](engine::Scene& s) {
+    (void)assets.BodyTemplate();
+    BuildMain(s, assets);
+  });
+  world.AddScene(kFightScene, [&assets](engine::Scene& s) {
+    (void)assets.BodyTemplate();
+    BuildFight(s, assets);
+  });
   // Developers only: opened from the debug panel.
-  world.AddScene(kWorkshopScene, [&assets](engine::Scene& s) { BuildWorkshop(s, assets); });
+  world.AddScene(kWorkshopScene, [&assets](engine::Scene& s) {
+    (void)assets.BodyTemplate();
+    BuildWorkshop(s, assets);
+  });
 }
 
 }  // namespace game::scenes

@@ -13,6 +13,7 @@
 #include "engine/ui/ui_query.h"
 #include "game/frame/game_controller.h"
 #include "game/frame/on_launch.h"
+#include "game/lab/player.h"
 #include "game/scenes/scenes.h"
 
 namespace {
@@ -64,6 +65,33 @@ TEST_F(BootTest, AfterDeletingEverySavedValueTheNextLaunchIsAFirstLaunchAgain) {
   engine::Store().DeleteAll();
   EXPECT_EQ(Launch(), "Main");
   EXPECT_EQ(engine::Store().GetInt("level", -1), 0);
+}
+
+// The window's start: the body template is built with the scene after the loading screen, and
+// the laboratory's body and the map's holder have it all the same.
+TEST_F(BootTest, ADeferredBodyTemplateComesWithTheFirstSceneAfterTheLoadingScreen) {
+  for (const char* scene : {"Main", "Progression"}) {
+    SCOPED_TRACE(scene);
+    game::scenes::GameAssets assets(/*deferBodyTemplate=*/true);
+    engine::World world;
+    engine::Time::SetCaptureDeltaTime(engine::Time::kDefaultCaptureDeltaTime);
+    game::scenes::RegisterScenes(world, assets);
+    world.LoadSceneNow(0);
+    world.StepFrames(10);
+    ASSERT_EQ(world.activeScene().buildIndex(), 0);
+    EXPECT_EQ(assets.bodyTemplate, nullptr) << "the loading screen waited for the template";
+    for (int i = 0; i < 300 && world.activeScene().buildIndex() == 0; ++i) world.Step();
+    world.Step();
+    ASSERT_EQ(world.activeScene().name(), scene);
+    ASSERT_NE(assets.bodyTemplate, nullptr);
+    ASSERT_NE(game::OnLaunch::Instance(), nullptr);
+    EXPECT_EQ(game::OnLaunch::Instance()->GetChararacter(), assets.bodyTemplate.get());
+    if (std::string(scene) == "Main") {
+      const game::Player* player = world.FindFirstObjectByType<game::Player>();
+      ASSERT_NE(player, nullptr);
+      EXPECT_NE(player->GetBody(), nullptr) << "the laboratory shows no body";
+    }
+  }
 }
 
 TEST_F(BootTest, TheLoadingScreenStaysAtLeastTheHoldAfterAQuickLoad) {

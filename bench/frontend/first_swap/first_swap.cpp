@@ -14,10 +14,26 @@
 
 struct SDL_Window;
 
+namespace {
+
+using Swap = void (*)(SDL_Window*);
+
+// SDL's own SDL_GL_SwapWindow. A program linked with SDL finds it next in the global scope;
+// the game loads SDL with its window module, privately (RTLD_LOCAL), where only a handle on
+// the library already loaded reaches it.
+Swap RealSwap() {
+  if (void* next = dlsym(RTLD_NEXT, "SDL_GL_SwapWindow")) return reinterpret_cast<Swap>(next);
+  void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+  return sdl != nullptr ? reinterpret_cast<Swap>(dlsym(sdl, "SDL_GL_SwapWindow")) : nullptr;
+}
+
+}  // namespace
+
 extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
-  using Swap = void (*)(SDL_Window*);
-  static const auto real = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
-  if (real != nullptr) real(window);
+  static const Swap real = RealSwap();
+  // Without SDL's own there is no frame shown to time: no note, and the script says so.
+  if (real == nullptr) _exit(1);
+  real(window);
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   if (const char* path = std::getenv("FIRST_FRAME_FILE")) {
@@ -30,5 +46,5 @@ extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
       close(fd);
     }
   }
-  _exit(real != nullptr ? 0 : 1);
+  _exit(0);
 }

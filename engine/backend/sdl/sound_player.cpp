@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <type_traits>
 
 #include "engine/backend/pcm.h"
 #include "engine/core/game_object.h"
@@ -15,6 +18,63 @@ namespace engine::backend {
 namespace {
 
 constexpr int kVoices = 16;
+
+// SDL2_mixer and the codecs, synthesisers and sound servers behind it (some twenty libraries
+// a window's first frame has no use for) are loaded with the audio device, on its worker
+// thread, and stay loaded to the end of the process.
+constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+
+}  // namespace
+
+struct SoundPlayer::Mixer {
+  decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+  decltype(&Mix_QuerySpec) QuerySpec = nullptr;
+  decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+  decltype(&Mix_QuickLoad_RAW) QuickLoadRaw = nullptr;
+  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+  decltype(&Mix_Volume) Volume = nullptr;
+  decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+  decltype(&Mix_Playing) Playing = nullptr;
+  decltype(&Mix_GetChunk) GetChunk = nullptr;
+
+  // The library's entry points, or null (with the reason on stderr, once) without it.
+  static const Mixer* Load();
+};
+
+const SoundPlayer::Mixer* SoundPlayer::Mixer::Load() {
+  static const Mixer* const loaded = []() -> const Mixer* {
+    void* library = dlopen(kMixerLibrary, RTLD_NOW | RTLD_LOCAL);
+    static Mixer m;
+    bool found = library != nullptr;
+    const auto bind = [&](auto& entry, const char* name) {
+      entry = found
+                  ? reinterpret_cast<std::remove_reference_t<decltype(entry)>>(dlsym(library, name))
+                  : nullptr;
+      found = found && entry != nullptr;
+    };
+    bind(m.OpenAudio, "Mix_OpenAudio");
+    bind(m.QuerySpec, "Mix_QuerySpec");
+    bind(m.AllocateChannels, "Mix_AllocateChannels");
+    bind(m.CloseAudio, "Mix_CloseAudio");
+    bind(m.QuickLoadRaw, "Mix_QuickLoad_RAW");
+    bind(m.FreeChunk, "Mix_FreeChunk");
+    bind(m.PlayChannelTimed, "Mix_PlayChannelTimed");
+    bind(m.Volume, "Mix_Volume");
+    bind(m.HaltChannel, "Mix_HaltChannel");
+    bind(m.Playing, "Mix_Playing");
+    bind(m.GetChunk, "Mix_GetChunk");
+    if (found) return &m;
+    const char* why = dlerror();
+    std::fprintf(stderr, "sound: %s did not load (%s); the game plays silently\n", kMixerLibrary,
+                 why != nullptr ? why : "an entry point is missing");
+    return nullptr;
+  }();
+  return loaded;
+}
+
+namespace {
 
 // The clip a recorded play names, taken from the sources that hold it.
 std::shared_ptr<const AudioClip> ClipNamed(World& world, const std::string& name) {
@@ -32,28 +92,30 @@ SoundPlayer::~SoundPlayer() {
 void SoundPlayer::Close() {
   TakeOpening(true);
   if (!open_) return;
-  Mix_HaltChannel(-1);
-  for (auto& c : chunks_) Mix_FreeChunk(c->chunk);
+  mix_->HaltChannel(-1);
+  for (auto& c : chunks_) mix_->FreeChunk(c->chunk);
   chunks_.clear();
   loops_.clear();
-  Mix_CloseAudio();
+  mix_->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   open_ = false;
 }
 
 bool SoundPlayer::Open() {
+  mix_ = Mixer::Load();
+  if (mix_ == nullptr) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (mix_->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   Uint16 format = 0;
-  if (Mix_QuerySpec(&rate_, &format, &channels_) == 0 || format != AUDIO_S16SYS) {
-    Mix_CloseAudio();
+  if (mix_->QuerySpec(&rate_, &format, &channels_) == 0 || format != AUDIO_S16SYS) {
+    mix_->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_AllocateChannels(kVoices);
+  mix_->AllocateChannels(kVoices);
   open_ = true;
   return true;
 }
@@ -71,16 +133,16 @@ void SoundPlayer::TakeOpening(bool wait) {
 }
 
 int SoundPlayer::voicesPlaying() const {
-  return !opening_.valid() && open_ ? Mix_Playing(-1) : 0;
+  return !opening_.valid() && open_ ? mix_->Playing(-1) : 0;
 }
 
 Mix_Chunk* SoundPlayer::ChunkFor(const std::shared_ptr<const AudioClip>& clip, float pitch) {
   // Drop the chunks of clips that are gone, unless one is still sounding.
-  std::erase_if(chunks_, [](const std::unique_ptr<Chunk>& c) {
+  std::erase_if(chunks_, [this](const std::unique_ptr<Chunk>& c) {
     if (!c->clip.expired()) return false;
     for (int v = 0; v < kVoices; ++v)
-      if (Mix_Playing(v) != 0 && Mix_GetChunk(v) == c->chunk) return false;
-    Mix_FreeChunk(c->chunk);
+      if (mix_->Playing(v) != 0 && mix_->GetChunk(v) == c->chunk) return false;
+    mix_->FreeChunk(c->chunk);
     return true;
   });
   for (const auto& c : chunks_)
@@ -90,8 +152,8 @@ Mix_Chunk* SoundPlayer::ChunkFor(const std::shared_ptr<const AudioClip>& clip, f
   c->pitch = pitch;
   c->pcm = ToDevicePcm(clip->samples, clip->sampleRate, pitch, rate_, channels_);
   if (c->pcm.empty()) return nullptr;
-  c->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c->pcm.data()),
-                               static_cast<Uint32>(c->pcm.size() * sizeof(int16_t)));
+  c->chunk = mix_->QuickLoadRaw(reinterpret_cast<Uint8*>(c->pcm.data()),
+                                static_cast<Uint32>(c->pcm.size() * sizeof(int16_t)));
   if (c->chunk == nullptr) return nullptr;
   chunks_.push_back(std::move(c));
   return chunks_.back()->chunk;
@@ -110,9 +172,9 @@ void SoundPlayer::Update(World& world) {
     if (!clip) continue;
     Mix_Chunk* chunk = ChunkFor(clip, p.pitch > 0.0f ? p.pitch : 1.0f);
     if (chunk == nullptr) continue;
-    const int channel = Mix_PlayChannel(-1, chunk, p.loop ? -1 : 0);
+    const int channel = mix_->PlayChannelTimed(-1, chunk, p.loop ? -1 : 0, -1);
     if (channel < 0) continue;  // every voice busy: this one is dropped
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(p.volume, 0.0f, 1.0f) * 128)));
+    mix_->Volume(channel, static_cast<int>(std::lround(std::clamp(p.volume, 0.0f, 1.0f) * 128)));
     if (p.loop) loops_.push_back({channel, p.clip});
   }
   seen_ = played.size();
@@ -120,7 +182,7 @@ void SoundPlayer::Update(World& world) {
   std::erase_if(loops_, [&](const Loop& loop) {
     for (const AudioSource* source : world.FindObjectsByType<AudioSource>(true))
       if (source->clip && source->clip->name == loop.clip && source->isPlaying()) return false;
-    Mix_HaltChannel(loop.channel);
+    mix_->HaltChannel(loop.channel);
     return true;
   });
 }

@@ -1,8 +1,9 @@
 #pragma once
-// Plays the world's sounds through SDL2_mixer. The engine's audio sources record each play
-// (see engine/audio/audio.h); after every frame the player starts what was recorded since the
-// last frame, with the source's volume, pitch and looping, and stops a looping sound once no
-// source of its clip is playing any more. Without an audio device the game plays silently.
+// Plays the world's sounds through SDL2_mixer, loaded with the audio device. The engine's audio
+// sources record each play (see engine/audio/audio.h); after every frame the player starts
+// what was recorded since the last frame, with the source's volume, pitch and looping, and
+// stops a looping sound once no source of its clip is playing any more. Without an audio
+// device (or without SDL2_mixer) the game plays silently.
 //
 // Opening the device can take a tenth of a second or more (the sound server, the drivers
 // tried in turn), so the window opens it on a worker thread once its first frame is shown; the
@@ -54,8 +55,11 @@ class SoundPlayer {
   // Takes the worker's answer: at once when `wait`, else only when it is already there.
   void TakeOpening(bool wait);
 
+  struct Mixer;  // SDL2_mixer's entry points, loaded with the device
+
   std::future<bool> opening_;  // the worker opening the device, until its answer is taken
 
+  const Mixer* mix_ = nullptr;  // set once the device is open
   std::vector<std::unique_ptr<Chunk>> chunks_;
   std::vector<Loop> loops_;
   size_t seen_ = 0;  // plays of the world's record already started
