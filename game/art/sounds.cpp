@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <numbers>
+#include <utility>
 
 namespace game::art {
 
@@ -182,10 +184,11 @@ std::vector<float> Fatality(int rate) {
     if (t >= 0.2f) {
       const float c = t - 0.2f;
       const float tremolo = 0.85f + 0.15f * std::sin(kTau * 6.0f * c);
+      const float envelope = Envelope(c, length - 0.2f, 0.02f, 2.0f);
       for (int i = 0; i < 4; ++i) {
         phases[i] += chord[i] * dt;
         const float p = phases[i];
-        out += 0.3f * tremolo * Envelope(c, length - 0.2f, 0.02f, 2.0f) *
+        out += 0.3f * tremolo * envelope *
                (std::sin(kTau * p) + 0.3f * std::sin(kTau * 2.0f * p) + 0.15f * Triangle(3.0f * p));
       }
     }
@@ -242,16 +245,40 @@ std::vector<float> SynthesizeSound(std::string_view name, int sampleRate) {
   return s;
 }
 
-std::shared_ptr<const engine::AudioClip> SoundClip(std::string_view name) {
-  static std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>> clips;
-  if (auto it = clips.find(name); it != clips.end()) return it->second;
-  std::vector<float> samples = SynthesizeSound(name);
+namespace {
+
+using ClipCache = std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>>;
+
+ClipCache& Clips() {
+  static ClipCache clips;
+  return clips;
+}
+
+std::shared_ptr<const engine::AudioClip> Keep(std::string_view name, std::vector<float> samples) {
   if (samples.empty()) return nullptr;
   auto clip = std::make_shared<engine::AudioClip>();
   clip->name = std::string(name);
   clip->sampleRate = kSoundSampleRate;
   clip->samples = std::move(samples);
-  return clips.emplace(std::string(name), std::move(clip)).first->second;
+  return Clips().emplace(std::string(name), std::move(clip)).first->second;
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::AudioClip> SoundClip(std::string_view name) {
+  if (auto it = Clips().find(name); it != Clips().end()) return it->second;
+  return Keep(name, SynthesizeSound(name));
+}
+
+void PrepareSoundClips() {
+  // One thread a sound: each is a pure function of its name, and the longest takes most of the
+  // time, so the start waits for about that one alone.
+  std::vector<std::pair<std::string_view, std::future<std::vector<float>>>> made;
+  for (const std::string& name : SoundNames())
+    if (!Clips().contains(name))
+      made.emplace_back(name,
+                        std::async(std::launch::async, [&name] { return SynthesizeSound(name); }));
+  for (auto& [name, samples] : made) Keep(name, samples.get());
 }
 
 }  // namespace game::art

@@ -27,4 +27,8 @@ inline constexpr int kSoundSampleRate = 44100;
 // file does not know.
 [[nodiscard]] std::shared_ptr<const engine::AudioClip> SoundClip(std::string_view name);
 
+// Makes every sound of SoundNames() not made yet at once, on threads of their own, so that
+// SoundClip hands them out from then on; the start calls it before asking for any.
+void PrepareSoundClips();
+
 }  // namespace game::art

@@ -18,6 +18,7 @@ namespace {
 
 // The sounds the laboratory and the fight ask for by name.
 std::vector<Sound> NamedSounds() {
+  art::PrepareSoundClips();
   std::vector<Sound> sounds;
   for (const char* name : {"Inject", "Attack", "Hit", "Pick", "Wall", "Start", "Fatality"}) {
     Sound s;

@@ -54,5 +54,21 @@ TEST(SoundsTest, ClipsCarryTheirNameAndAreMadeOnce) {
   EXPECT_EQ(SoundClip("Boing"), nullptr);
 }
 
+TEST(SoundsTest, PreparedClipsAreTheSoundsAndTheOnesHandedOutAfterwards) {
+  const auto hit = SoundClip("Hit");  // made before: kept as it is
+  PrepareSoundClips();
+  EXPECT_EQ(SoundClip("Hit"), hit);
+  for (const std::string& name : SoundNames()) {
+    SCOPED_TRACE(name);
+    const auto clip = SoundClip(name);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->name, name);
+    EXPECT_EQ(clip->samples, SynthesizeSound(name));
+  }
+  const auto big = SoundClip("Big");
+  PrepareSoundClips();
+  EXPECT_EQ(SoundClip("Big"), big);
+}
+
 }  // namespace
 }  // namespace game::art
