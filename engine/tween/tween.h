@@ -70,8 +70,8 @@ constexpr size_t kHeldSetterBytes = 8;
 // holding a pointer. Copies of it must act alike, so it is called as const.
 template <class F>
 concept HeldFloatSetter = std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F> &&
-                          sizeof(F) <= kHeldSetterBytes && alignof(F) <= 8 &&
-                          std::is_invocable_v<const F&, float>;
+                              sizeof(F) <= kHeldSetterBytes
+                          && alignof(F) <= 8 && std::is_invocable_v<const F&, float>;
 // Such a setter's bytes and the loop made for its type.
 struct HeldSetter {
   LaneRun run = nullptr;
@@ -174,7 +174,7 @@ class Tweens {
   // The same for a small setter such as a lambda holding a pointer: while the tween runs, the
   // setter is called without a std::function, from a loop made for its type.
   template <class Set>
-    requires tween_detail::HeldFloatSetter<Set>
+  requires tween_detail::HeldFloatSetter<Set>
   static Tween To(TweenGetter<float> get, Set set, float endValue, float duration) {
     tween_detail::HeldSetter held{.run = &tween_detail::RunHeldLanes<Set>};
     ::new (static_cast<void*>(held.bytes)) Set(set);

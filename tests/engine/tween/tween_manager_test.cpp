@@ -52,9 +52,9 @@ struct Trio {
     act(c);
   }
   void ExpectSame(const std::string& where) const {
-    for (const auto& [what, value, tween] : {std::tuple{"in place", direct, a},
-                                             std::tuple{"held setter", viaHeld, b},
-                                             std::tuple{"std::function setter", viaFunction, d}}) {
+    for (const auto& [what, value, tween] :
+         {std::tuple{"in place", direct, a}, std::tuple{"held setter", viaHeld, b},
+          std::tuple{"std::function setter", viaFunction, d}}) {
       EXPECT_EQ(std::bit_cast<uint32_t>(value), std::bit_cast<uint32_t>(reference))
           << where << ", " << what << ": " << value << " vs " << reference;
       EXPECT_EQ(tween.IsActive(), c.IsActive()) << where << ", " << what;
@@ -218,9 +218,8 @@ TEST_F(TweenManagerTest, HeldSettersMayKillAndMakeTweensAndStayTheirOwn) {
              },
              1.0f, 1.0f);
   float afterDriver = 0.0f;
-  board.next.push_back(
-      Tweens::To([&afterDriver] { return afterDriver; }, [&afterDriver](float v) { afterDriver = v; },
-                 1.0f, 1.0f));
+  board.next.push_back(Tweens::To([&afterDriver] { return afterDriver; },
+                                  [&afterDriver](float v) { afterDriver = v; }, 1.0f, 1.0f));
   Frames(5);
   ASSERT_EQ(board.calls, 5);
   const float afterAtKill = afterDriver;
