@@ -103,6 +103,48 @@ bool MakeDims(const ShapeParams& params, const glm::vec3& scale, MeshEntry* mesh
 // World bounds of a shape in a frame.
 void DimsAabb(const ShapeDims& dims, const btTransform& frame, btVector3& min, btVector3& max);
 
+// A weak handle like Ref<T> that copies as plain data: pair lists and events are copied many
+// times a step, and only the delivery needs to know whether the target still lives.
+template <class T>
+struct Handle {
+  T* ptr = nullptr;
+  ObjectId id;
+  Handle() = default;
+  Handle(T* target)  // NOLINT(google-explicit-constructor): reads like Ref's
+      : ptr(target),
+        id(target != nullptr ? static_cast<const Object*>(target)->id() : ObjectId{}) {}
+  [[nodiscard]] T* Get() const { return ptr != nullptr && Object::IsAlive(id) ? ptr : nullptr; }
+};
+
+// A trigger or collision pair, keyed by the creation order of its colliders (a < b).
+struct PairState {
+  uint64_t a = 0, b = 0;
+  Handle<Collider> ca, cb;
+  Handle<Rigidbody> ba, bb;
+  bool operator<(const PairState& o) const { return a != o.a ? a < o.a : b < o.b; }
+  [[nodiscard]] bool SameKey(const PairState& o) const { return a == o.a && b == o.b; }
+};
+
+// Components that take physics callbacks, on one side of a pair.
+using Listeners = std::vector<std::pair<Ref<Component>, PhysicsListener*>>;
+
+// What an object's component list looked like. Components are only ever appended or erased, so
+// the same count with the same last component means the same components.
+struct ComponentsMark {
+  size_t count = 0;
+  ObjectId last;
+  bool operator==(const ComponentsMark&) const = default;
+};
+
+// The listeners of one collider's side, kept on its record across steps and looked up again only
+// when the components of its object or of its body's object change, or it moves to another body.
+struct ListenerCache {
+  Listeners listeners;
+  const Rigidbody* body = nullptr;
+  ComponentsMark own, ofBody;
+  bool valid = false;
+};
+
 enum class RecKind : int { Collider = 1, Body = 2 };
 
 struct ColliderRec {
@@ -135,6 +177,7 @@ struct ColliderRec {
   std::unique_ptr<btCollisionObject> object;           // standalone
   bool inWorld = false;                                // standalone object added to Bullet
   int group = 0;                                       // standalone filter group
+  ListenerCache listeners;
 };
 
 struct BodyRec {
@@ -206,24 +249,6 @@ struct RayQuery {
   bool hitTriggers = true;
 };
 
-// A trigger or collision pair, keyed by the creation order of its colliders (a < b).
-struct PairState {
-  uint64_t a = 0, b = 0;
-  Ref<Collider> ca, cb;
-  Ref<Rigidbody> ba, bb;
-  bool operator<(const PairState& o) const { return a != o.a ? a < o.a : b < o.b; }
-  [[nodiscard]] bool SameKey(const PairState& o) const { return a == o.a && b == o.b; }
-};
-
-// Components that take physics callbacks, on one side of a pair.
-using Listeners = std::vector<std::pair<Ref<Component>, PhysicsListener*>>;
-
-struct PairKeyHash {
-  size_t operator()(const std::pair<const Collider*, const Rigidbody*>& k) const {
-    return std::hash<const void*>()(k.first) ^ (std::hash<const void*>()(k.second) << 1);
-  }
-};
-
 enum class EventKind : uint8_t {
   TriggerEnter,
   TriggerStay,
@@ -238,6 +263,22 @@ struct RawContact {
   btVector3 point{0, 0, 0};
   btVector3 normal{0, 0, 0};  // from b towards a
   float separation = 0.0f;
+};
+
+// A touching contact point found in Bullet's manifolds, with the colliders it belongs to.
+struct FoundContact {
+  const ColliderRec* a = nullptr;
+  const ColliderRec* b = nullptr;
+  RawContact contact;
+};
+
+// Consecutive found contacts of one collider pair (usually one manifold's), sorted by pair.
+struct ContactRun {
+  uint64_t a = 0, b = 0;
+  uint32_t begin = 0, end = 0;
+  bool operator<(const ContactRun& o) const {
+    return a != o.a ? a < o.a : b != o.b ? b < o.b : begin < o.begin;
+  }
 };
 
 struct Event {
@@ -355,8 +396,10 @@ class PhysicsScene {
   void EndPairsOf(const ColliderRec& rec, std::vector<Event>& exits);
   void Deliver(std::vector<Event>& events);
   void DeliverOne(const Event& event);
-  // The listeners of one side, looked up once until a callback runs.
-  const Listeners& CachedListeners(const Collider& collider, const Rigidbody* body);
+  // The listeners of one side: the record's cache, or (for a collider that has left, or with
+  // caching off) a fresh look-up into `scratch`.
+  const Listeners& ListenersFor(const Collider& collider, const Rigidbody* body,
+                                Listeners& scratch);
   [[nodiscard]] Collision ViewOf(const Event& event, Collider& self, Collider& other,
                                  Rigidbody* otherBody, float sign) const;
   [[nodiscard]] PairState MakePair(const ColliderRec& a, const ColliderRec& b) const;
@@ -399,8 +442,11 @@ class PhysicsScene {
   std::vector<btVector3> pairVelocity_;                  // per collisionPairs_ entry
   bool delivering_ = false;
   std::vector<Event> queuedExits_;
-  std::unordered_map<std::pair<const Collider*, const Rigidbody*>, Listeners, PairKeyHash>
-      listenerCache_;
+  // Buffers kept across steps so that a step allocates nothing once the scene has settled.
+  std::vector<PairState> spareTriggers_, spareCollisions_;
+  std::vector<Event> spareEvents_;
+  std::vector<FoundContact> found_;
+  std::vector<ContactRun> runs_;
 
   glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
   bool queriesHitTriggers_ = true;

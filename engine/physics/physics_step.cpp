@@ -59,27 +59,32 @@ void AddListeners(const GameObject& object, bool screen, Listeners& out) {
   }
 }
 
-// Listeners of one side: the collider's object, then its body's object when that is another.
-Listeners ListenersOf(const Collider& collider, const Rigidbody* body, bool screen) {
-  Listeners out;
-  AddListeners(collider.gameObject(), screen, out);
-  if (body != nullptr && &body->gameObject() != &collider.gameObject())
-    AddListeners(body->gameObject(), screen, out);
-  return out;
+// The other object whose listeners hear a collider: its body's, when that is another one.
+const GameObject* BodyObjectOf(const Collider& collider, const Rigidbody* body) {
+  return body != nullptr && &body->gameObject() != &collider.gameObject() ? &body->gameObject()
+                                                                          : nullptr;
 }
 
-// Returns whether anyone was told.
+// Listeners of one side: the collider's object, then its body's object when that is another.
+void ListenersOf(const Collider& collider, const Rigidbody* body, bool screen, Listeners& out) {
+  out.clear();
+  AddListeners(collider.gameObject(), screen, out);
+  if (const GameObject* other = BodyObjectOf(collider, body)) AddListeners(*other, screen, out);
+}
+
+ComponentsMark MarkOf(const GameObject* object) {
+  if (object == nullptr || object->components().empty()) return {};
+  return {object->components().size(), object->components().back()->id()};
+}
+
 template <class Call>
-bool Tell(const Listeners& listeners, Call&& call) {
-  bool told = false;
+void Tell(const Listeners& listeners, Call&& call) {
   for (const auto& [ref, listener] : listeners) {
     Component* c = ref.Get();
     // An object being deactivated or destroyed may still have components not yet disabled.
     if (c == nullptr || !c->isActiveAndEnabled() || !c->gameObject().activeInHierarchy()) continue;
     call(*listener);
-    told = true;
   }
-  return told;
 }
 
 // Pairs in `now` but not in `before` go to `added`, the reverse to `removed`, both to `kept`.
@@ -121,11 +126,16 @@ void PhysicsScene::FixedStep(float dt) {
     Sync(false);
   }
 
-  std::vector<PairState> triggers, collisions;
+  // Last step's buffers are reused; this step's lists become the scene's at the end.
+  std::vector<PairState> triggers = std::move(spareTriggers_);
+  std::vector<PairState> collisions = std::move(spareCollisions_);
+  std::vector<Event> events = std::move(spareEvents_);
+  triggers.clear();
+  collisions.clear();
+  events.clear();
   FindTriggerPairs(triggers);
   FindCollisionPairs(collisions);
 
-  std::vector<Event> events;
   std::vector<size_t> added, removed, kept;
   Diff(triggerPairs_, triggers, added, removed, kept);
   for (size_t i : removed) events.push_back(MakeEvent(EventKind::TriggerExit, triggerPairs_[i]));
@@ -147,9 +157,12 @@ void PhysicsScene::FixedStep(float dt) {
   for (size_t i : added) withContacts(EventKind::CollisionEnter, i);
   for (size_t i : kept) withContacts(EventKind::CollisionStay, i);
 
-  triggerPairs_ = std::move(triggers);
-  collisionPairs_ = std::move(collisions);
+  triggerPairs_.swap(triggers);
+  collisionPairs_.swap(collisions);
+  spareTriggers_ = std::move(triggers);
+  spareCollisions_ = std::move(collisions);
   Deliver(events);
+  spareEvents_ = std::move(events);
 }
 
 // A sleeping body has not moved, and nothing moves its object from above: its transform already
@@ -250,11 +263,6 @@ bool PhysicsScene::ShapesOverlap(const ColliderRec& a, const ColliderRec& b) con
 }
 
 void PhysicsScene::FindCollisionPairs(std::vector<PairState>& out) {
-  struct Found {
-    const ColliderRec* a;
-    const ColliderRec* b;
-    RawContact contact;
-  };
   auto recFor = [](const btCollisionObject* object, int index) -> const ColliderRec* {
     if (object->getUserIndex() != static_cast<int>(RecKind::Body))
       return static_cast<const ColliderRec*>(object->getUserPointer());
@@ -265,7 +273,11 @@ void PhysicsScene::FindCollisionPairs(std::vector<PairState>& out) {
       return body->children[static_cast<size_t>(index)];
     return body->children.front();
   };
-  std::vector<Found> found;
+  // Contacts are gathered in manifold order as runs of one collider pair; sorting the runs (and
+  // not each point) by pair, with ties in gathering order, groups every pair's points in the
+  // order they were found.
+  found_.clear();
+  runs_.clear();
   const int manifolds = dispatcher_->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -276,31 +288,37 @@ void PhysicsScene::FindCollisionPairs(std::vector<PairState>& out) {
       const ColliderRec* r1 = recFor(m->getBody1(), pt.m_index1);
       if (r0 == nullptr || r1 == nullptr || r0 == r1 || r0->isTrigger || r1->isTrigger) continue;
       const bool swap = r1->order < r0->order;
-      RawContact contact;
-      contact.point = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
+      FoundContact f{swap ? r1 : r0, swap ? r0 : r1, {}};
+      f.contact.point = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
       // Bullet's normal points from body 1 towards body 0.
-      contact.normal = swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
-      contact.separation = pt.getDistance();
-      found.push_back({swap ? r1 : r0, swap ? r0 : r1, contact});
+      f.contact.normal = swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
+      f.contact.separation = pt.getDistance();
+      const auto at = static_cast<uint32_t>(found_.size());
+      if (!runs_.empty() && found_.back().a == f.a && found_.back().b == f.b) {
+        runs_.back().end = at + 1;
+      } else {
+        runs_.push_back({f.a->order, f.b->order, at, at + 1});
+      }
+      found_.push_back(f);
     }
   }
-  std::stable_sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
-    return x.a->order != y.a->order ? x.a->order < y.a->order : x.b->order < y.b->order;
-  });
+  if (!std::is_sorted(runs_.begin(), runs_.end())) std::sort(runs_.begin(), runs_.end());
   contacts_.clear();
   pairContacts_.clear();
   pairVelocity_.clear();
   auto velocityOf = [](const ColliderRec* r) {
     return r->body != nullptr ? r->body->preStepVelocity : btVector3(0, 0, 0);
   };
-  for (size_t i = 0; i < found.size();) {
+  for (size_t i = 0; i < runs_.size();) {
     const size_t begin = contacts_.size();
     size_t j = i;
-    for (; j < found.size() && found[j].a == found[i].a && found[j].b == found[i].b; ++j)
-      contacts_.push_back(found[j].contact);
-    out.push_back(MakePair(*found[i].a, *found[i].b));
+    for (; j < runs_.size() && runs_[j].a == runs_[i].a && runs_[j].b == runs_[i].b; ++j)
+      for (uint32_t k = runs_[j].begin; k < runs_[j].end; ++k)
+        contacts_.push_back(found_[k].contact);
+    const FoundContact& first = found_[runs_[i].begin];
+    out.push_back(MakePair(*first.a, *first.b));
     pairContacts_.emplace_back(begin, contacts_.size());
-    pairVelocity_.push_back(velocityOf(found[i].b) - velocityOf(found[i].a));
+    pairVelocity_.push_back(velocityOf(first.b) - velocityOf(first.a));
     i = j;
   }
 }
@@ -320,7 +338,6 @@ void PhysicsScene::Deliver(std::vector<Event>& events) {
   const bool outer = !delivering_;
   delivering_ = true;
   for (const Event& e : events) DeliverOne(e);
-  listenerCache_.clear();
   if (outer) {
     // Colliders that left during the callbacks end their pairs after this step's news.
     while (!queuedExits_.empty()) {
@@ -336,8 +353,9 @@ void PhysicsScene::DeliverOne(const Event& e) {
   Collider* a = e.pair.ca.Get();
   Collider* b = e.pair.cb.Get();
   if (a == nullptr || b == nullptr) return;
-  const Listeners& la = CachedListeners(*a, e.pair.ba.Get());
-  const Listeners& lb = CachedListeners(*b, e.pair.bb.Get());
+  Listeners scratchA, scratchB;
+  const Listeners& la = ListenersFor(*a, e.pair.ba.Get(), scratchA);
+  const Listeners& lb = ListenersFor(*b, e.pair.bb.Get(), scratchB);
   if (la.empty() && lb.empty()) return;
   using TriggerCall = void (PhysicsListener::*)(Collider&);
   using CollisionCall = void (PhysicsListener::*)(const Collision&);
@@ -363,30 +381,39 @@ void PhysicsScene::DeliverOne(const Event& e) {
       collision = &PhysicsListener::OnCollisionExit;
       break;
   }
-  // Both lists are copied: a callback may add components, which drops the cache they live in.
+  // Both lists are copied: a callback may add components, which renews the cache they live in,
+  // or make the collider leave with its record.
   const Listeners tellA = la, tellB = lb;
-  bool told = false;
   if (trigger != nullptr) {
-    told |= Tell(tellA, [&](PhysicsListener& l) { (l.*trigger)(*b); });
-    told |= Tell(tellB, [&](PhysicsListener& l) { (l.*trigger)(*a); });
+    Tell(tellA, [&](PhysicsListener& l) { (l.*trigger)(*b); });
+    Tell(tellB, [&](PhysicsListener& l) { (l.*trigger)(*a); });
   } else {
     const Collision forA = ViewOf(e, *a, *b, e.pair.bb.Get(), 1.0f);
     const Collision forB = ViewOf(e, *b, *a, e.pair.ba.Get(), -1.0f);
-    told |= Tell(tellA, [&](PhysicsListener& l) { (l.*collision)(forA); });
-    told |= Tell(tellB, [&](PhysicsListener& l) { (l.*collision)(forB); });
+    Tell(tellA, [&](PhysicsListener& l) { (l.*collision)(forA); });
+    Tell(tellB, [&](PhysicsListener& l) { (l.*collision)(forB); });
   }
-  // A callback may add or remove components, or make and destroy objects: after any call, the
-  // lists are looked up afresh.
-  if (told) listenerCache_.clear();
 }
 
-const Listeners& PhysicsScene::CachedListeners(const Collider& collider, const Rigidbody* body) {
-  if (!options_.cachedListeners) listenerCache_.clear();
-  const std::pair<const Collider*, const Rigidbody*> key(&collider, body);
-  auto it = listenerCache_.find(key);
-  if (it == listenerCache_.end())
-    it = listenerCache_.emplace(key, ListenersOf(collider, body, options_.cachedListeners)).first;
-  return it->second;
+const Listeners& PhysicsScene::ListenersFor(const Collider& collider, const Rigidbody* body,
+                                            Listeners& scratch) {
+  ColliderRec* rec = collider.record_;
+  if (rec == nullptr || !options_.cachedListeners) {
+    ListenersOf(collider, body, options_.cachedListeners, scratch);
+    return scratch;
+  }
+  // A callback may add or remove components anywhere: the marks notice it on the next look-up.
+  ListenerCache& cache = rec->listeners;
+  const ComponentsMark own = MarkOf(&collider.gameObject());
+  const ComponentsMark ofBody = MarkOf(BodyObjectOf(collider, body));
+  if (!cache.valid || cache.body != body || !(cache.own == own) || !(cache.ofBody == ofBody)) {
+    ListenersOf(collider, body, true, cache.listeners);
+    cache.body = body;
+    cache.own = own;
+    cache.ofBody = ofBody;
+    cache.valid = true;
+  }
+  return cache.listeners;
 }
 
 Collision PhysicsScene::ViewOf(const Event& e, Collider& self, Collider& other,
