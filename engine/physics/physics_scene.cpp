@@ -332,6 +332,9 @@ void PhysicsScene::SetOptions(const SimulationOptions& options) {
   if (options == options_) return;
   CompleteJobs();
   options_ = options;
+  for (auto& c : colliders_)
+    if (c->inWorld)
+      c->object->forceActivationState(options_.sleeping ? ISLAND_SLEEPING : ACTIVE_TAG);
   for (auto& b : bodies_) {
     b->compoundDirty = true;
     b->fieldsApplied = false;
