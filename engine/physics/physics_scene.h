@@ -206,6 +206,7 @@ struct BodyRec {
   bool posed = false;
   Pose seen;
   btVector3 preStepVelocity{0, 0, 0};
+  bool awakeBeforeStep = true;  // Bullet simulated it in the last step's collision pass
 };
 
 struct JointSnapshot {
@@ -270,6 +271,14 @@ struct FoundContact {
   const ColliderRec* a = nullptr;
   const ColliderRec* b = nullptr;
   RawContact contact;
+};
+
+// Where one manifold's touching contacts went in the found list of a step.
+struct ManifoldSpan {
+  const btPersistentManifold* manifold = nullptr;
+  const btCollisionObject* body0 = nullptr;
+  const btCollisionObject* body1 = nullptr;
+  uint32_t begin = 0, end = 0;
 };
 
 // Consecutive found contacts of one collider pair (usually one manifold's), sorted by pair.
@@ -392,6 +401,8 @@ class PhysicsScene {
   [[nodiscard]] static bool Resting(const BodyRec& rec);
   void FindTriggerPairs(std::vector<PairState>& out);
   void FindCollisionPairs(std::vector<PairState>& out);
+  // Reads one manifold's touching contacts into found_.
+  void GatherContacts(const btPersistentManifold& manifold);
   bool ShapesOverlap(const ColliderRec& a, const ColliderRec& b) const;
   void EndPairsOf(const ColliderRec& rec, std::vector<Event>& exits);
   void Deliver(std::vector<Event>& events);
@@ -445,7 +456,10 @@ class PhysicsScene {
   // Buffers kept across steps so that a step allocates nothing once the scene has settled.
   std::vector<PairState> spareTriggers_, spareCollisions_;
   std::vector<Event> spareEvents_;
-  std::vector<FoundContact> found_;
+  // This step's touching contacts, and last step's: a manifold whose two sides slept through
+  // the step is unchanged, and its contacts are taken from last step's list.
+  std::vector<FoundContact> found_, lastFound_;
+  std::vector<ManifoldSpan> spans_, lastSpans_;
   std::vector<ContactRun> runs_;
 
   glm::vec3 gravity_{0.0f, -9.81f, 0.0f};

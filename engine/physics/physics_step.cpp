@@ -117,7 +117,10 @@ void PhysicsScene::FixedStep(float dt) {
   if (!(dt > 0.0f)) return;
   Sync(true);
   for (auto& b : bodies_)
-    if (b->body) b->preStepVelocity = b->body->getLinearVelocity();
+    if (b->body) {
+      b->preStepVelocity = b->body->getLinearVelocity();
+      b->awakeBeforeStep = b->body->isActive();
+    }
   world_->stepSimulation(dt, 0);
   WriteBack();
   if (options_.narrowResync) {
@@ -262,44 +265,81 @@ bool PhysicsScene::ShapesOverlap(const ColliderRec& a, const ColliderRec& b) con
   return result.touching;
 }
 
+namespace {
+
+const ColliderRec* RecFor(const btCollisionObject* object, int index) {
+  if (object->getUserIndex() != static_cast<int>(RecKind::Body))
+    return static_cast<const ColliderRec*>(object->getUserPointer());
+  const auto* body = static_cast<const BodyRec*>(object->getUserPointer());
+  if (body->children.empty()) return nullptr;
+  // Compound contacts carry the child index; anything else means the body's first shape.
+  if (index >= 0 && static_cast<size_t>(index) < body->children.size())
+    return body->children[static_cast<size_t>(index)];
+  return body->children.front();
+}
+
+// Whether Bullet left this object out of the step: asleep (or static) before and after it. A pair
+// whose two sides both were is not tested, and its manifold keeps its contacts as they were.
+bool RestedThroughStep(const btCollisionObject* object) {
+  if (object->isActive()) return false;
+  if (object->getUserIndex() != static_cast<int>(RecKind::Body)) return true;
+  return !static_cast<const BodyRec*>(object->getUserPointer())->awakeBeforeStep;
+}
+
+}  // namespace
+
+void PhysicsScene::GatherContacts(const btPersistentManifold& m) {
+  for (int j = 0; j < m.getNumContacts(); ++j) {
+    const btManifoldPoint& pt = m.getContactPoint(j);
+    if (pt.getDistance() > kContactSlop) continue;
+    const ColliderRec* r0 = RecFor(m.getBody0(), pt.m_index0);
+    const ColliderRec* r1 = RecFor(m.getBody1(), pt.m_index1);
+    if (r0 == nullptr || r1 == nullptr || r0 == r1 || r0->isTrigger || r1->isTrigger) continue;
+    const bool swap = r1->order < r0->order;
+    FoundContact f{swap ? r1 : r0, swap ? r0 : r1, {}};
+    f.contact.point = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
+    // Bullet's normal points from body 1 towards body 0.
+    f.contact.normal = swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
+    f.contact.separation = pt.getDistance();
+    found_.push_back(f);
+  }
+}
+
 void PhysicsScene::FindCollisionPairs(std::vector<PairState>& out) {
-  auto recFor = [](const btCollisionObject* object, int index) -> const ColliderRec* {
-    if (object->getUserIndex() != static_cast<int>(RecKind::Body))
-      return static_cast<const ColliderRec*>(object->getUserPointer());
-    const auto* body = static_cast<const BodyRec*>(object->getUserPointer());
-    if (body->children.empty()) return nullptr;
-    // Compound contacts carry the child index; anything else means the body's first shape.
-    if (index >= 0 && static_cast<size_t>(index) < body->children.size())
-      return body->children[static_cast<size_t>(index)];
-    return body->children.front();
-  };
   // Contacts are gathered in manifold order as runs of one collider pair; sorting the runs (and
   // not each point) by pair, with ties in gathering order, groups every pair's points in the
   // order they were found.
+  found_.swap(lastFound_);
+  spans_.swap(lastSpans_);
   found_.clear();
+  spans_.clear();
   runs_.clear();
   const int manifolds = dispatcher_->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-    for (int j = 0; j < m->getNumContacts(); ++j) {
-      const btManifoldPoint& pt = m->getContactPoint(j);
-      if (pt.getDistance() > kContactSlop) continue;
-      const ColliderRec* r0 = recFor(m->getBody0(), pt.m_index0);
-      const ColliderRec* r1 = recFor(m->getBody1(), pt.m_index1);
-      if (r0 == nullptr || r1 == nullptr || r0 == r1 || r0->isTrigger || r1->isTrigger) continue;
-      const bool swap = r1->order < r0->order;
-      FoundContact f{swap ? r1 : r0, swap ? r0 : r1, {}};
-      f.contact.point = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
-      // Bullet's normal points from body 1 towards body 0.
-      f.contact.normal = swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
-      f.contact.separation = pt.getDistance();
-      const auto at = static_cast<uint32_t>(found_.size());
-      if (!runs_.empty() && found_.back().a == f.a && found_.back().b == f.b) {
-        runs_.back().end = at + 1;
+    ManifoldSpan span{m, m->getBody0(), m->getBody1(), static_cast<uint32_t>(found_.size()), 0};
+    // Manifolds keep their places in Bullet's list unless one is added or dropped.
+    const auto index = static_cast<size_t>(i);
+    const bool unchanged =
+        options_.sleeping && index < lastSpans_.size() && lastSpans_[index].manifold == m &&
+        lastSpans_[index].body0 == span.body0 && lastSpans_[index].body1 == span.body1 &&
+        RestedThroughStep(span.body0) && RestedThroughStep(span.body1);
+    if (unchanged) {
+      found_.insert(found_.end(), lastFound_.begin() + lastSpans_[index].begin,
+                    lastFound_.begin() + lastSpans_[index].end);
+    } else {
+      GatherContacts(*m);
+    }
+    span.end = static_cast<uint32_t>(found_.size());
+    spans_.push_back(span);
+    for (uint32_t k = span.begin; k < span.end; ++k) {
+      const FoundContact& f = found_[k];
+      if (!runs_.empty() && found_[runs_.back().begin].a == f.a &&
+          found_[runs_.back().begin].b == f.b) {
+        runs_.back().end = k + 1;
       } else {
-        runs_.push_back({f.a->order, f.b->order, at, at + 1});
+        runs_.push_back({f.a->order, f.b->order, k, k + 1});
       }
-      found_.push_back(f);
     }
   }
   if (!std::is_sorted(runs_.begin(), runs_.end())) std::sort(runs_.begin(), runs_.end());
