@@ -143,6 +143,7 @@ struct ListenerCache {
   const Rigidbody* body = nullptr;
   ComponentsMark own, ofBody;
   bool valid = false;
+  uint64_t checkedAt = 0;  // the scene's listener epoch when the marks were last compared
 };
 
 enum class RecKind : int { Collider = 1, Body = 2 };
@@ -452,6 +453,7 @@ class PhysicsScene {
   std::vector<std::pair<size_t, size_t>> pairContacts_;  // per collisionPairs_ entry
   std::vector<btVector3> pairVelocity_;                  // per collisionPairs_ entry
   bool delivering_ = false;
+  uint64_t listenerEpoch_ = 0;  // moves on whenever scripts may have run
   std::vector<Event> queuedExits_;
   // Buffers kept across steps so that a step allocates nothing once the scene has settled.
   std::vector<PairState> spareTriggers_, spareCollisions_;

@@ -77,14 +77,18 @@ ComponentsMark MarkOf(const GameObject* object) {
   return {object->components().size(), object->components().back()->id()};
 }
 
+// Returns whether anyone was told.
 template <class Call>
-void Tell(const Listeners& listeners, Call&& call) {
+bool Tell(const Listeners& listeners, Call&& call) {
+  bool told = false;
   for (const auto& [ref, listener] : listeners) {
     Component* c = ref.Get();
     // An object being deactivated or destroyed may still have components not yet disabled.
     if (c == nullptr || !c->isActiveAndEnabled() || !c->gameObject().activeInHierarchy()) continue;
     call(*listener);
+    told = true;
   }
+  return told;
 }
 
 // Pairs in `now` but not in `before` go to `added`, the reverse to `removed`, both to `kept`.
@@ -377,6 +381,7 @@ void PhysicsScene::Deliver(std::vector<Event>& events) {
   if (events.empty()) return;
   const bool outer = !delivering_;
   delivering_ = true;
+  ++listenerEpoch_;  // scripts ran since the last delivery
   for (const Event& e : events) DeliverOne(e);
   if (outer) {
     // Colliders that left during the callbacks end their pairs after this step's news.
@@ -424,15 +429,18 @@ void PhysicsScene::DeliverOne(const Event& e) {
   // Both lists are copied: a callback may add components, which renews the cache they live in,
   // or make the collider leave with its record.
   const Listeners tellA = la, tellB = lb;
+  bool told = false;
   if (trigger != nullptr) {
-    Tell(tellA, [&](PhysicsListener& l) { (l.*trigger)(*b); });
-    Tell(tellB, [&](PhysicsListener& l) { (l.*trigger)(*a); });
+    told |= Tell(tellA, [&](PhysicsListener& l) { (l.*trigger)(*b); });
+    told |= Tell(tellB, [&](PhysicsListener& l) { (l.*trigger)(*a); });
   } else {
     const Collision forA = ViewOf(e, *a, *b, e.pair.bb.Get(), 1.0f);
     const Collision forB = ViewOf(e, *b, *a, e.pair.ba.Get(), -1.0f);
-    Tell(tellA, [&](PhysicsListener& l) { (l.*collision)(forA); });
-    Tell(tellB, [&](PhysicsListener& l) { (l.*collision)(forB); });
+    told |= Tell(tellA, [&](PhysicsListener& l) { (l.*collision)(forA); });
+    told |= Tell(tellB, [&](PhysicsListener& l) { (l.*collision)(forB); });
   }
+  // A callback may have added or removed components anywhere: caches are checked again.
+  if (told) ++listenerEpoch_;
 }
 
 const Listeners& PhysicsScene::ListenersFor(const Collider& collider, const Rigidbody* body,
@@ -442,8 +450,12 @@ const Listeners& PhysicsScene::ListenersFor(const Collider& collider, const Rigi
     ListenersOf(collider, body, options_.cachedListeners, scratch);
     return scratch;
   }
-  // A callback may add or remove components anywhere: the marks notice it on the next look-up.
+  // Within one delivery, a cache checked since the last callback ran is still right; otherwise
+  // the marks tell whether components came or went.
   ListenerCache& cache = rec->listeners;
+  if (cache.valid && cache.checkedAt == listenerEpoch_ && cache.body == body)
+    return cache.listeners;
+  cache.checkedAt = listenerEpoch_;
   const ComponentsMark own = MarkOf(&collider.gameObject());
   const ComponentsMark ofBody = MarkOf(BodyObjectOf(collider, body));
   if (!cache.valid || cache.body != body || !(cache.own == own) || !(cache.ofBody == ofBody)) {
