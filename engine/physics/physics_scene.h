@@ -399,6 +399,9 @@ class PhysicsScene {
   void WriteBack();
   // Sync of what the step's write-back can have moved.
   void SyncAfterStep();
+  // Brings the broadphase boxes of the bodies the last step moved up to date (with `onlyAsleep`,
+  // of those Bullet will not refresh itself because they went to sleep).
+  void RefreshBoxes(bool onlyAsleep);
   [[nodiscard]] static bool Resting(const BodyRec& rec);
   void FindTriggerPairs(std::vector<PairState>& out);
   void FindCollisionPairs(std::vector<PairState>& out);
@@ -454,6 +457,7 @@ class PhysicsScene {
   std::vector<btVector3> pairVelocity_;                  // per collisionPairs_ entry
   bool delivering_ = false;
   uint64_t listenerEpoch_ = 0;  // moves on whenever scripts may have run
+  bool boxesBehind_ = false;    // bodies moved by the last step have old broadphase boxes
   std::vector<Event> queuedExits_;
   // Buffers kept across steps so that a step allocates nothing once the scene has settled.
   std::vector<PairState> spareTriggers_, spareCollisions_;

@@ -186,12 +186,25 @@ void PhysicsScene::WriteBack() {
     const glm::quat rotation = ToGlm(frame.getRotation());
     const glm::vec3 position = ToGlm(frame.getOrigin()) - rotation * b->com;
     b->rb->transform().SetPositionAndRotation(position, rotation);
-    world_->updateSingleAabb(b->body.get());
   }
+  // Their boxes in the broadphase are still where the step began; Bullet refreshes those of awake
+  // bodies at the start of its next step, and RefreshBoxes does it before anything else reads them.
+  boxesBehind_ = true;
   // What the transforms read now is what the simulation wrote, not a teleport.
   for (BodyRec* b : writeOrder_) {
     if (b->inWorld && !Resting(*b)) b->seen = ComposePose(b->rb->gameObject(), nullptr, nullptr);
   }
+}
+
+void PhysicsScene::RefreshBoxes(bool onlyAsleep) {
+  if (!boxesBehind_) return;
+  for (auto& b : bodies_) {
+    // Only dynamic bodies are moved by the step (kinematic ones by the sync, which refreshes them).
+    if (!b->inWorld || b->bulletMode != 0 || !b->awakeBeforeStep) continue;
+    if (onlyAsleep && b->body->isActive()) continue;
+    world_->updateSingleAabb(b->body.get());
+  }
+  if (!onlyAsleep) boxesBehind_ = false;
 }
 
 void PhysicsScene::SyncAfterStep() {
@@ -228,6 +241,7 @@ void PhysicsScene::FindTriggerPairs(std::vector<PairState>& out) {
   for (const auto& up : colliders_) {
     const ColliderRec& t = *up;
     if (!t.isTrigger || !t.present || !t.inWorld) continue;
+    RefreshBoxes(false);
     btVector3 min, max;
     DimsAabb(t.dims, FrameOf(t), min, max);
     const btVector3 slop(kBroadphaseSlop, kBroadphaseSlop, kBroadphaseSlop);

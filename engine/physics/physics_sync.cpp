@@ -119,6 +119,9 @@ std::unique_ptr<btCollisionShape> MakeBulletShape(const ShapeDims& d, const Shap
 
 void PhysicsScene::Sync(bool applyMoves) {
   CompleteJobs();
+  // Right before a step Bullet refreshes the boxes of awake bodies itself; those that fell asleep
+  // at the end of the last step it leaves as they are.
+  RefreshBoxes(applyMoves);
   if (attachAll_) {
     for (auto& c : colliders_) c->needsAttach = true;
     attachAll_ = false;
