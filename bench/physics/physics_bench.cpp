@@ -142,6 +142,21 @@ constexpr glm::vec2 kPiles[16] = {{0, 0},  {-8, 0},    {8, 0},   {0, -8},  {0, 8
                                   {8, -8}, {-8, 8},    {8, 8},   {-16, 0}, {16, 0}, {0, -16},
                                   {0, 16}, {-16, -16}, {16, 16}, {-16, 16}};
 
+// Bodies below the floor: they rolled off its edge and fall for good, awake all the while.
+int Falling(const btCollisionObjectArray& objects) {
+  int falling = 0;
+  for (int i = 0; i < objects.size(); ++i)
+    if (!objects[i]->isStaticOrKinematicObject() &&
+        objects[i]->getWorldTransform().getOrigin().y() < -1.0f)
+      ++falling;
+  return falling;
+}
+
+// The piles keep changing long after they are built (a ball rolls off, a box topples and wakes its
+// neighbours), so each side steps the same fixed window of frames after its settling: the time of a
+// step then measures the same stretch of the simulation in every repetition.
+constexpr int kMeasuredSteps = 600;
+
 void BM_StepPile(benchmark::State& state) {
   engine::World world;
   engine::Time::SetCaptureDeltaTime(1.0f / 60.0f);
@@ -179,6 +194,7 @@ void BM_StepPile(benchmark::State& state) {
   for (int i = 0; i < objects.size(); ++i)
     if (objects[i]->isActive() && !objects[i]->isStaticOrKinematicObject()) ++awake;
   state.counters["awake"] = awake;
+  state.counters["falling"] = Falling(objects);
   for (auto _ : state) world.Step();
   state.counters["us_per_body"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * count,
@@ -195,6 +211,7 @@ BENCHMARK(BM_StepPile)
     ->Args({200, 1, 1800})
     ->Args({800, 0, 1800})
     ->Args({800, 1, 1800})
+    ->Iterations(kMeasuredSteps)
     ->Unit(benchmark::kMicrosecond);
 
 // The same piles in Bullet alone, without our layer: the lower bound of BM_StepPile's work, for
@@ -249,6 +266,7 @@ class PlainPile {
   }
 
   void Step() { world_.stepSimulation(1.0f / 60.0f, 0); }
+  [[nodiscard]] int Falling() const { return ::Falling(world_.getCollisionObjectArray()); }
   [[nodiscard]] int Awake() const {
     int awake = 0;
     for (const auto& b : bodies_)
@@ -291,6 +309,7 @@ void BM_StepPilePlainBullet(benchmark::State& state) {
   PlainPile pile(count);
   for (int i = 0; i < static_cast<int>(state.range(1)); ++i) pile.Step();
   state.counters["awake"] = pile.Awake();
+  state.counters["falling"] = pile.Falling();
   for (auto _ : state) pile.Step();
   state.counters["us_per_body"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * count,
@@ -300,6 +319,7 @@ BENCHMARK(BM_StepPilePlainBullet)
     ->Args({50, 1800})
     ->Args({200, 1800})
     ->Args({800, 1800})
+    ->Iterations(kMeasuredSteps)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

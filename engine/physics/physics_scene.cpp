@@ -173,6 +173,9 @@ PhysicsScene::PhysicsScene()
                                                        solver_.get(), config_.get())),
       pool_(WorkerThreads()) {
   world_->setGravity(ToBt(gravity_));
+  // Bullet would refresh the box of every object each step; only awake bodies move by
+  // themselves, and whatever the sync moves has its box refreshed there.
+  world_->setForceUpdateAllAabbs(false);
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
   std::fill(std::begin(collides_), std::end(collides_), LayerMask::kEverything);
 }
@@ -329,6 +332,9 @@ void PhysicsScene::SetOptions(const SimulationOptions& options) {
   if (options == options_) return;
   CompleteJobs();
   options_ = options;
+  for (auto& c : colliders_)
+    if (c->inWorld)
+      c->object->forceActivationState(options_.sleeping ? ISLAND_SLEEPING : ACTIVE_TAG);
   for (auto& b : bodies_) {
     b->compoundDirty = true;
     b->fieldsApplied = false;

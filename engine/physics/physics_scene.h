@@ -103,6 +103,49 @@ bool MakeDims(const ShapeParams& params, const glm::vec3& scale, MeshEntry* mesh
 // World bounds of a shape in a frame.
 void DimsAabb(const ShapeDims& dims, const btTransform& frame, btVector3& min, btVector3& max);
 
+// A weak handle like Ref<T> that copies as plain data: pair lists and events are copied many
+// times a step, and only the delivery needs to know whether the target still lives.
+template <class T>
+struct Handle {
+  T* ptr = nullptr;
+  ObjectId id;
+  Handle() = default;
+  Handle(T* target)  // NOLINT(google-explicit-constructor): reads like Ref's
+      : ptr(target),
+        id(target != nullptr ? static_cast<const Object*>(target)->id() : ObjectId{}) {}
+  [[nodiscard]] T* Get() const { return ptr != nullptr && Object::IsAlive(id) ? ptr : nullptr; }
+};
+
+// A trigger or collision pair, keyed by the creation order of its colliders (a < b).
+struct PairState {
+  uint64_t a = 0, b = 0;
+  Handle<Collider> ca, cb;
+  Handle<Rigidbody> ba, bb;
+  bool operator<(const PairState& o) const { return a != o.a ? a < o.a : b < o.b; }
+  [[nodiscard]] bool SameKey(const PairState& o) const { return a == o.a && b == o.b; }
+};
+
+// Components that take physics callbacks, on one side of a pair.
+using Listeners = std::vector<std::pair<Ref<Component>, PhysicsListener*>>;
+
+// What an object's component list looked like. Components are only ever appended or erased, so
+// the same count with the same last component means the same components.
+struct ComponentsMark {
+  size_t count = 0;
+  ObjectId last;
+  bool operator==(const ComponentsMark&) const = default;
+};
+
+// The listeners of one collider's side, kept on its record across steps and looked up again only
+// when the components of its object or of its body's object change, or it moves to another body.
+struct ListenerCache {
+  Listeners listeners;
+  const Rigidbody* body = nullptr;
+  ComponentsMark own, ofBody;
+  bool valid = false;
+  uint64_t checkedAt = 0;  // the scene's listener epoch when the marks were last compared
+};
+
 enum class RecKind : int { Collider = 1, Body = 2 };
 
 struct ColliderRec {
@@ -135,6 +178,7 @@ struct ColliderRec {
   std::unique_ptr<btCollisionObject> object;           // standalone
   bool inWorld = false;                                // standalone object added to Bullet
   int group = 0;                                       // standalone filter group
+  ListenerCache listeners;
 };
 
 struct BodyRec {
@@ -163,6 +207,7 @@ struct BodyRec {
   bool posed = false;
   Pose seen;
   btVector3 preStepVelocity{0, 0, 0};
+  bool awakeBeforeStep = true;  // Bullet simulated it in the last step's collision pass
 };
 
 struct JointSnapshot {
@@ -206,24 +251,6 @@ struct RayQuery {
   bool hitTriggers = true;
 };
 
-// A trigger or collision pair, keyed by the creation order of its colliders (a < b).
-struct PairState {
-  uint64_t a = 0, b = 0;
-  Ref<Collider> ca, cb;
-  Ref<Rigidbody> ba, bb;
-  bool operator<(const PairState& o) const { return a != o.a ? a < o.a : b < o.b; }
-  [[nodiscard]] bool SameKey(const PairState& o) const { return a == o.a && b == o.b; }
-};
-
-// Components that take physics callbacks, on one side of a pair.
-using Listeners = std::vector<std::pair<Ref<Component>, PhysicsListener*>>;
-
-struct PairKeyHash {
-  size_t operator()(const std::pair<const Collider*, const Rigidbody*>& k) const {
-    return std::hash<const void*>()(k.first) ^ (std::hash<const void*>()(k.second) << 1);
-  }
-};
-
 enum class EventKind : uint8_t {
   TriggerEnter,
   TriggerStay,
@@ -238,6 +265,30 @@ struct RawContact {
   btVector3 point{0, 0, 0};
   btVector3 normal{0, 0, 0};  // from b towards a
   float separation = 0.0f;
+};
+
+// A touching contact point found in Bullet's manifolds, with the colliders it belongs to.
+struct FoundContact {
+  const ColliderRec* a = nullptr;
+  const ColliderRec* b = nullptr;
+  RawContact contact;
+};
+
+// Where one manifold's touching contacts went in the found list of a step.
+struct ManifoldSpan {
+  const btPersistentManifold* manifold = nullptr;
+  const btCollisionObject* body0 = nullptr;
+  const btCollisionObject* body1 = nullptr;
+  uint32_t begin = 0, end = 0;
+};
+
+// Consecutive found contacts of one collider pair (usually one manifold's), sorted by pair.
+struct ContactRun {
+  uint64_t a = 0, b = 0;
+  uint32_t begin = 0, end = 0;
+  bool operator<(const ContactRun& o) const {
+    return a != o.a ? a < o.a : b != o.b ? b < o.b : begin < o.begin;
+  }
 };
 
 struct Event {
@@ -348,15 +399,22 @@ class PhysicsScene {
   void WriteBack();
   // Sync of what the step's write-back can have moved.
   void SyncAfterStep();
+  // Brings the broadphase boxes of the bodies the last step moved up to date (with `onlyAsleep`,
+  // of those Bullet will not refresh itself because they went to sleep).
+  void RefreshBoxes(bool onlyAsleep);
   [[nodiscard]] static bool Resting(const BodyRec& rec);
   void FindTriggerPairs(std::vector<PairState>& out);
   void FindCollisionPairs(std::vector<PairState>& out);
+  // Reads one manifold's touching contacts into found_.
+  void GatherContacts(const btPersistentManifold& manifold);
   bool ShapesOverlap(const ColliderRec& a, const ColliderRec& b) const;
   void EndPairsOf(const ColliderRec& rec, std::vector<Event>& exits);
   void Deliver(std::vector<Event>& events);
   void DeliverOne(const Event& event);
-  // The listeners of one side, looked up once until a callback runs.
-  const Listeners& CachedListeners(const Collider& collider, const Rigidbody* body);
+  // The listeners of one side: the record's cache, or (for a collider that has left, or with
+  // caching off) a fresh look-up into `scratch`.
+  const Listeners& ListenersFor(const Collider& collider, const Rigidbody* body,
+                                Listeners& scratch);
   [[nodiscard]] Collision ViewOf(const Event& event, Collider& self, Collider& other,
                                  Rigidbody* otherBody, float sign) const;
   [[nodiscard]] PairState MakePair(const ColliderRec& a, const ColliderRec& b) const;
@@ -398,9 +456,17 @@ class PhysicsScene {
   std::vector<std::pair<size_t, size_t>> pairContacts_;  // per collisionPairs_ entry
   std::vector<btVector3> pairVelocity_;                  // per collisionPairs_ entry
   bool delivering_ = false;
+  uint64_t listenerEpoch_ = 0;  // moves on whenever scripts may have run
+  bool boxesBehind_ = false;    // bodies moved by the last step have old broadphase boxes
   std::vector<Event> queuedExits_;
-  std::unordered_map<std::pair<const Collider*, const Rigidbody*>, Listeners, PairKeyHash>
-      listenerCache_;
+  // Buffers kept across steps so that a step allocates nothing once the scene has settled.
+  std::vector<PairState> spareTriggers_, spareCollisions_;
+  std::vector<Event> spareEvents_;
+  // This step's touching contacts, and last step's: a manifold whose two sides slept through
+  // the step is unchanged, and its contacts are taken from last step's list.
+  std::vector<FoundContact> found_, lastFound_;
+  std::vector<ManifoldSpan> spans_, lastSpans_;
+  std::vector<ContactRun> runs_;
 
   glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
   bool queriesHitTriggers_ = true;

@@ -59,13 +59,22 @@ void AddListeners(const GameObject& object, bool screen, Listeners& out) {
   }
 }
 
+// The other object whose listeners hear a collider: its body's, when that is another one.
+const GameObject* BodyObjectOf(const Collider& collider, const Rigidbody* body) {
+  return body != nullptr && &body->gameObject() != &collider.gameObject() ? &body->gameObject()
+                                                                          : nullptr;
+}
+
 // Listeners of one side: the collider's object, then its body's object when that is another.
-Listeners ListenersOf(const Collider& collider, const Rigidbody* body, bool screen) {
-  Listeners out;
+void ListenersOf(const Collider& collider, const Rigidbody* body, bool screen, Listeners& out) {
+  out.clear();
   AddListeners(collider.gameObject(), screen, out);
-  if (body != nullptr && &body->gameObject() != &collider.gameObject())
-    AddListeners(body->gameObject(), screen, out);
-  return out;
+  if (const GameObject* other = BodyObjectOf(collider, body)) AddListeners(*other, screen, out);
+}
+
+ComponentsMark MarkOf(const GameObject* object) {
+  if (object == nullptr || object->components().empty()) return {};
+  return {object->components().size(), object->components().back()->id()};
 }
 
 // Returns whether anyone was told.
@@ -112,7 +121,10 @@ void PhysicsScene::FixedStep(float dt) {
   if (!(dt > 0.0f)) return;
   Sync(true);
   for (auto& b : bodies_)
-    if (b->body) b->preStepVelocity = b->body->getLinearVelocity();
+    if (b->body) {
+      b->preStepVelocity = b->body->getLinearVelocity();
+      b->awakeBeforeStep = b->body->isActive();
+    }
   world_->stepSimulation(dt, 0);
   WriteBack();
   if (options_.narrowResync) {
@@ -121,11 +133,16 @@ void PhysicsScene::FixedStep(float dt) {
     Sync(false);
   }
 
-  std::vector<PairState> triggers, collisions;
+  // Last step's buffers are reused; this step's lists become the scene's at the end.
+  std::vector<PairState> triggers = std::move(spareTriggers_);
+  std::vector<PairState> collisions = std::move(spareCollisions_);
+  std::vector<Event> events = std::move(spareEvents_);
+  triggers.clear();
+  collisions.clear();
+  events.clear();
   FindTriggerPairs(triggers);
   FindCollisionPairs(collisions);
 
-  std::vector<Event> events;
   std::vector<size_t> added, removed, kept;
   Diff(triggerPairs_, triggers, added, removed, kept);
   for (size_t i : removed) events.push_back(MakeEvent(EventKind::TriggerExit, triggerPairs_[i]));
@@ -147,9 +164,12 @@ void PhysicsScene::FixedStep(float dt) {
   for (size_t i : added) withContacts(EventKind::CollisionEnter, i);
   for (size_t i : kept) withContacts(EventKind::CollisionStay, i);
 
-  triggerPairs_ = std::move(triggers);
-  collisionPairs_ = std::move(collisions);
+  triggerPairs_.swap(triggers);
+  collisionPairs_.swap(collisions);
+  spareTriggers_ = std::move(triggers);
+  spareCollisions_ = std::move(collisions);
   Deliver(events);
+  spareEvents_ = std::move(events);
 }
 
 // A sleeping body has not moved, and nothing moves its object from above: its transform already
@@ -166,12 +186,25 @@ void PhysicsScene::WriteBack() {
     const glm::quat rotation = ToGlm(frame.getRotation());
     const glm::vec3 position = ToGlm(frame.getOrigin()) - rotation * b->com;
     b->rb->transform().SetPositionAndRotation(position, rotation);
-    world_->updateSingleAabb(b->body.get());
   }
+  // Their boxes in the broadphase are still where the step began; Bullet refreshes those of awake
+  // bodies at the start of its next step, and RefreshBoxes does it before anything else reads them.
+  boxesBehind_ = true;
   // What the transforms read now is what the simulation wrote, not a teleport.
   for (BodyRec* b : writeOrder_) {
     if (b->inWorld && !Resting(*b)) b->seen = ComposePose(b->rb->gameObject(), nullptr, nullptr);
   }
+}
+
+void PhysicsScene::RefreshBoxes(bool onlyAsleep) {
+  if (!boxesBehind_) return;
+  for (auto& b : bodies_) {
+    // Only dynamic bodies are moved by the step (kinematic ones by the sync, which refreshes them).
+    if (!b->inWorld || b->bulletMode != 0 || !b->awakeBeforeStep) continue;
+    if (onlyAsleep && b->body->isActive()) continue;
+    world_->updateSingleAabb(b->body.get());
+  }
+  if (!onlyAsleep) boxesBehind_ = false;
 }
 
 void PhysicsScene::SyncAfterStep() {
@@ -208,6 +241,7 @@ void PhysicsScene::FindTriggerPairs(std::vector<PairState>& out) {
   for (const auto& up : colliders_) {
     const ColliderRec& t = *up;
     if (!t.isTrigger || !t.present || !t.inWorld) continue;
+    RefreshBoxes(false);
     btVector3 min, max;
     DimsAabb(t.dims, FrameOf(t), min, max);
     const btVector3 slop(kBroadphaseSlop, kBroadphaseSlop, kBroadphaseSlop);
@@ -249,58 +283,100 @@ bool PhysicsScene::ShapesOverlap(const ColliderRec& a, const ColliderRec& b) con
   return result.touching;
 }
 
+namespace {
+
+const ColliderRec* RecFor(const btCollisionObject* object, int index) {
+  if (object->getUserIndex() != static_cast<int>(RecKind::Body))
+    return static_cast<const ColliderRec*>(object->getUserPointer());
+  const auto* body = static_cast<const BodyRec*>(object->getUserPointer());
+  if (body->children.empty()) return nullptr;
+  // Compound contacts carry the child index; anything else means the body's first shape.
+  if (index >= 0 && static_cast<size_t>(index) < body->children.size())
+    return body->children[static_cast<size_t>(index)];
+  return body->children.front();
+}
+
+// Whether Bullet left this object out of the step: asleep (or static) before and after it. A pair
+// whose two sides both were is not tested, and its manifold keeps its contacts as they were.
+bool RestedThroughStep(const btCollisionObject* object) {
+  if (object->isActive()) return false;
+  if (object->getUserIndex() != static_cast<int>(RecKind::Body)) return true;
+  return !static_cast<const BodyRec*>(object->getUserPointer())->awakeBeforeStep;
+}
+
+}  // namespace
+
+void PhysicsScene::GatherContacts(const btPersistentManifold& m) {
+  for (int j = 0; j < m.getNumContacts(); ++j) {
+    const btManifoldPoint& pt = m.getContactPoint(j);
+    if (pt.getDistance() > kContactSlop) continue;
+    const ColliderRec* r0 = RecFor(m.getBody0(), pt.m_index0);
+    const ColliderRec* r1 = RecFor(m.getBody1(), pt.m_index1);
+    if (r0 == nullptr || r1 == nullptr || r0 == r1 || r0->isTrigger || r1->isTrigger) continue;
+    const bool swap = r1->order < r0->order;
+    FoundContact f{swap ? r1 : r0, swap ? r0 : r1, {}};
+    f.contact.point = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
+    // Bullet's normal points from body 1 towards body 0.
+    f.contact.normal = swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
+    f.contact.separation = pt.getDistance();
+    found_.push_back(f);
+  }
+}
+
 void PhysicsScene::FindCollisionPairs(std::vector<PairState>& out) {
-  struct Found {
-    const ColliderRec* a;
-    const ColliderRec* b;
-    RawContact contact;
-  };
-  auto recFor = [](const btCollisionObject* object, int index) -> const ColliderRec* {
-    if (object->getUserIndex() != static_cast<int>(RecKind::Body))
-      return static_cast<const ColliderRec*>(object->getUserPointer());
-    const auto* body = static_cast<const BodyRec*>(object->getUserPointer());
-    if (body->children.empty()) return nullptr;
-    // Compound contacts carry the child index; anything else means the body's first shape.
-    if (index >= 0 && static_cast<size_t>(index) < body->children.size())
-      return body->children[static_cast<size_t>(index)];
-    return body->children.front();
-  };
-  std::vector<Found> found;
+  // Contacts are gathered in manifold order as runs of one collider pair; sorting the runs (and
+  // not each point) by pair, with ties in gathering order, groups every pair's points in the
+  // order they were found.
+  found_.swap(lastFound_);
+  spans_.swap(lastSpans_);
+  found_.clear();
+  spans_.clear();
+  runs_.clear();
   const int manifolds = dispatcher_->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-    for (int j = 0; j < m->getNumContacts(); ++j) {
-      const btManifoldPoint& pt = m->getContactPoint(j);
-      if (pt.getDistance() > kContactSlop) continue;
-      const ColliderRec* r0 = recFor(m->getBody0(), pt.m_index0);
-      const ColliderRec* r1 = recFor(m->getBody1(), pt.m_index1);
-      if (r0 == nullptr || r1 == nullptr || r0 == r1 || r0->isTrigger || r1->isTrigger) continue;
-      const bool swap = r1->order < r0->order;
-      RawContact contact;
-      contact.point = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
-      // Bullet's normal points from body 1 towards body 0.
-      contact.normal = swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
-      contact.separation = pt.getDistance();
-      found.push_back({swap ? r1 : r0, swap ? r0 : r1, contact});
+    ManifoldSpan span{m, m->getBody0(), m->getBody1(), static_cast<uint32_t>(found_.size()), 0};
+    // Manifolds keep their places in Bullet's list unless one is added or dropped.
+    const auto index = static_cast<size_t>(i);
+    const bool unchanged =
+        options_.sleeping && index < lastSpans_.size() && lastSpans_[index].manifold == m &&
+        lastSpans_[index].body0 == span.body0 && lastSpans_[index].body1 == span.body1 &&
+        RestedThroughStep(span.body0) && RestedThroughStep(span.body1);
+    if (unchanged) {
+      found_.insert(found_.end(), lastFound_.begin() + lastSpans_[index].begin,
+                    lastFound_.begin() + lastSpans_[index].end);
+    } else {
+      GatherContacts(*m);
+    }
+    span.end = static_cast<uint32_t>(found_.size());
+    spans_.push_back(span);
+    for (uint32_t k = span.begin; k < span.end; ++k) {
+      const FoundContact& f = found_[k];
+      if (!runs_.empty() && found_[runs_.back().begin].a == f.a &&
+          found_[runs_.back().begin].b == f.b) {
+        runs_.back().end = k + 1;
+      } else {
+        runs_.push_back({f.a->order, f.b->order, k, k + 1});
+      }
     }
   }
-  std::stable_sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
-    return x.a->order != y.a->order ? x.a->order < y.a->order : x.b->order < y.b->order;
-  });
+  if (!std::is_sorted(runs_.begin(), runs_.end())) std::sort(runs_.begin(), runs_.end());
   contacts_.clear();
   pairContacts_.clear();
   pairVelocity_.clear();
   auto velocityOf = [](const ColliderRec* r) {
     return r->body != nullptr ? r->body->preStepVelocity : btVector3(0, 0, 0);
   };
-  for (size_t i = 0; i < found.size();) {
+  for (size_t i = 0; i < runs_.size();) {
     const size_t begin = contacts_.size();
     size_t j = i;
-    for (; j < found.size() && found[j].a == found[i].a && found[j].b == found[i].b; ++j)
-      contacts_.push_back(found[j].contact);
-    out.push_back(MakePair(*found[i].a, *found[i].b));
+    for (; j < runs_.size() && runs_[j].a == runs_[i].a && runs_[j].b == runs_[i].b; ++j)
+      for (uint32_t k = runs_[j].begin; k < runs_[j].end; ++k)
+        contacts_.push_back(found_[k].contact);
+    const FoundContact& first = found_[runs_[i].begin];
+    out.push_back(MakePair(*first.a, *first.b));
     pairContacts_.emplace_back(begin, contacts_.size());
-    pairVelocity_.push_back(velocityOf(found[i].b) - velocityOf(found[i].a));
+    pairVelocity_.push_back(velocityOf(first.b) - velocityOf(first.a));
     i = j;
   }
 }
@@ -319,8 +395,8 @@ void PhysicsScene::Deliver(std::vector<Event>& events) {
   if (events.empty()) return;
   const bool outer = !delivering_;
   delivering_ = true;
+  ++listenerEpoch_;  // scripts ran since the last delivery
   for (const Event& e : events) DeliverOne(e);
-  listenerCache_.clear();
   if (outer) {
     // Colliders that left during the callbacks end their pairs after this step's news.
     while (!queuedExits_.empty()) {
@@ -336,8 +412,9 @@ void PhysicsScene::DeliverOne(const Event& e) {
   Collider* a = e.pair.ca.Get();
   Collider* b = e.pair.cb.Get();
   if (a == nullptr || b == nullptr) return;
-  const Listeners& la = CachedListeners(*a, e.pair.ba.Get());
-  const Listeners& lb = CachedListeners(*b, e.pair.bb.Get());
+  Listeners scratchA, scratchB;
+  const Listeners& la = ListenersFor(*a, e.pair.ba.Get(), scratchA);
+  const Listeners& lb = ListenersFor(*b, e.pair.bb.Get(), scratchB);
   if (la.empty() && lb.empty()) return;
   using TriggerCall = void (PhysicsListener::*)(Collider&);
   using CollisionCall = void (PhysicsListener::*)(const Collision&);
@@ -363,7 +440,8 @@ void PhysicsScene::DeliverOne(const Event& e) {
       collision = &PhysicsListener::OnCollisionExit;
       break;
   }
-  // Both lists are copied: a callback may add components, which drops the cache they live in.
+  // Both lists are copied: a callback may add components, which renews the cache they live in,
+  // or make the collider leave with its record.
   const Listeners tellA = la, tellB = lb;
   bool told = false;
   if (trigger != nullptr) {
@@ -375,18 +453,33 @@ void PhysicsScene::DeliverOne(const Event& e) {
     told |= Tell(tellA, [&](PhysicsListener& l) { (l.*collision)(forA); });
     told |= Tell(tellB, [&](PhysicsListener& l) { (l.*collision)(forB); });
   }
-  // A callback may add or remove components, or make and destroy objects: after any call, the
-  // lists are looked up afresh.
-  if (told) listenerCache_.clear();
+  // A callback may have added or removed components anywhere: caches are checked again.
+  if (told) ++listenerEpoch_;
 }
 
-const Listeners& PhysicsScene::CachedListeners(const Collider& collider, const Rigidbody* body) {
-  if (!options_.cachedListeners) listenerCache_.clear();
-  const std::pair<const Collider*, const Rigidbody*> key(&collider, body);
-  auto it = listenerCache_.find(key);
-  if (it == listenerCache_.end())
-    it = listenerCache_.emplace(key, ListenersOf(collider, body, options_.cachedListeners)).first;
-  return it->second;
+const Listeners& PhysicsScene::ListenersFor(const Collider& collider, const Rigidbody* body,
+                                            Listeners& scratch) {
+  ColliderRec* rec = collider.record_;
+  if (rec == nullptr || !options_.cachedListeners) {
+    ListenersOf(collider, body, options_.cachedListeners, scratch);
+    return scratch;
+  }
+  // Within one delivery, a cache checked since the last callback ran is still right; otherwise
+  // the marks tell whether components came or went.
+  ListenerCache& cache = rec->listeners;
+  if (cache.valid && cache.checkedAt == listenerEpoch_ && cache.body == body)
+    return cache.listeners;
+  cache.checkedAt = listenerEpoch_;
+  const ComponentsMark own = MarkOf(&collider.gameObject());
+  const ComponentsMark ofBody = MarkOf(BodyObjectOf(collider, body));
+  if (!cache.valid || cache.body != body || !(cache.own == own) || !(cache.ofBody == ofBody)) {
+    ListenersOf(collider, body, true, cache.listeners);
+    cache.body = body;
+    cache.own = own;
+    cache.ofBody = ofBody;
+    cache.valid = true;
+  }
+  return cache.listeners;
 }
 
 Collision PhysicsScene::ViewOf(const Event& e, Collider& self, Collider& other,

@@ -119,6 +119,9 @@ std::unique_ptr<btCollisionShape> MakeBulletShape(const ShapeDims& d, const Shap
 
 void PhysicsScene::Sync(bool applyMoves) {
   CompleteJobs();
+  // Right before a step Bullet refreshes the boxes of awake bodies itself; those that fell asleep
+  // at the end of the last step it leaves as they are.
+  RefreshBoxes(applyMoves);
   if (attachAll_) {
     for (auto& c : colliders_) c->needsAttach = true;
     attachAll_ = false;
@@ -490,6 +493,10 @@ void PhysicsScene::AddStandalone(ColliderRec& rec) {
   rec.object->setCollisionFlags(flags);
   rec.group = rec.isTrigger ? kTriggerGroup : kStaticGroup;
   world_->addCollisionObject(rec.object.get(), rec.group, rec.isTrigger ? 0 : kDynamicGroup);
+  // A static object counts as awake to Bullet unless told otherwise, and an awake side keeps a
+  // pair in the narrowphase: every body asleep on the floor would be tested against it each step.
+  // It never moves by itself; whatever moves it wakes its neighbours (PlaceStandalone).
+  if (options_.sleeping) rec.object->setActivationState(ISLAND_SLEEPING);
   rec.inWorld = true;
   WakeAround(*rec.object);
 }

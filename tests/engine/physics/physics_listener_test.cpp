@@ -218,5 +218,76 @@ TEST_F(PhysicsTest, ContactNamesTheShapeOfACompoundThatTouched) {
   EXPECT_NEAR(right->transform().position().y, 0.5f, 0.02f);
 }
 
+// ---- Listeners coming and going while a pair touches ----------------------------------------
+
+// Adds a log to `target` the first time its own object collides.
+class AddsListener : public engine::Behaviour<AddsListener>, public engine::PhysicsListener {
+ public:
+  void OnCollisionEnter(const engine::Collision&) override {
+    if (target != nullptr) Listen(target, "added");
+    target = nullptr;
+  }
+  GameObject* target = nullptr;
+};
+
+TEST_F(PhysicsTest, AListenerAddedByACallbackHearsTheRestOfThatStep) {
+  EventLog::Log().clear();
+  Box("ground", {0, -0.5f, 0}, {10, 1, 10});
+  engine::Rigidbody* first = Ball("first", {-2, 2, 0});
+  engine::Rigidbody* second = Ball("second", {2, 0.5f, 0});  // resting already, told after
+  first->gameObject().AddComponent<AddsListener>()->target = &second->gameObject();
+  EventLog* added = nullptr;
+  for (int frame = 0; frame < 120 && added == nullptr; ++frame) {
+    world.Step();
+    added = second->gameObject().GetComponent<EventLog>();
+  }
+  ASSERT_NE(added, nullptr) << "the first ball never landed";
+  EXPECT_EQ(added->stays, 1) << "the second ball's pair comes later in the same step";
+  EXPECT_TRUE(EventLog::Log().empty());
+}
+
+TEST_F(PhysicsTest, AListenerAddedOrRemovedMidContactHearsOnlyWhileItIsThere) {
+  EventLog::Log().clear();
+  auto* ground = Box("ground", {0, -0.5f, 0}, {10, 1, 10});
+  engine::Rigidbody* ball = Ball("ball", {0, 0.5f, 0});
+  EventLog* groundLog = Listen(&ground->gameObject(), "ground");
+  world.AdvanceSeconds(3.0f);  // at rest, and asleep
+  EventLog* late = Listen(&ball->gameObject(), "late");
+  world.StepFrames(5);
+  EXPECT_EQ(late->stays, 5) << "the pair was already there: stays, no enter";
+  EXPECT_EQ(EventLog::Log(), V{"ground:CollisionEnter:ball"});
+  world.Destroy(late);
+  world.Step();  // destroyed at the end of this frame
+  const int groundStays = groundLog->stays;
+  world.StepFrames(5);
+  EXPECT_EQ(groundLog->stays, groundStays + 5) << "the other side still hears";
+  // A new listener on the same object, in place of the one that went.
+  EventLog* again = Listen(&ball->gameObject(), "again");
+  world.StepFrames(3);
+  EXPECT_EQ(again->stays, 3);
+}
+
+TEST_F(PhysicsTest, AColliderMovedToAnotherBodyIsHeardOnThatBody) {
+  EventLog::Log().clear();
+  auto* zone = Box("zone", {0, 0, 0}, glm::vec3(2.0f));
+  zone->isTrigger = true;
+  GameObject* rigA = Object("rigA", {0, 0, 0});
+  rigA->AddComponent<engine::Rigidbody>()->isKinematic = true;
+  GameObject* rigB = Object("rigB", {0, 0, 0});
+  rigB->AddComponent<engine::Rigidbody>()->isKinematic = true;
+  EventLog* logA = Listen(rigA, "A");
+  EventLog* logB = Listen(rigB, "B");
+  GameObject* hand = Object("hand", {0, 0, 0}, &rigA->transform());
+  hand->AddComponent<engine::SphereCollider>()->radius = 0.2f;
+  rigB->transform().SetPosition({0, 0, 9});  // its own box stays away from the zone
+  world.StepFrames(3);
+  ASSERT_EQ(EventLog::Log(), V{"A:TriggerEnter:zone"});
+  hand->transform().SetParent(&rigB->transform());  // keeps its place in the zone
+  const int staysA = logA->stays;
+  world.StepFrames(4);
+  EXPECT_EQ(logA->stays, staysA);
+  EXPECT_EQ(logB->stays, 4) << "the same pair goes on, now heard by the hand's new body";
+}
+
 }  // namespace
 }  // namespace physics_test

@@ -307,6 +307,21 @@ TEST_F(PhysicsTest, AMovedTransformIsSeenByTheNextQuery) {
   EXPECT_EQ(FirstHit({10, 0, 0}, {0, 0, 1}, kInf, ~(1u << 8)), "");
 }
 
+TEST_F(PhysicsTest, ABodyTheStepBouncedBackIsFoundWhereItIsNow) {
+  // The bounce sends the ball up and out of the box Bullet gave it for the step (from where it
+  // was down to where it was heading): a query must see the box of where it went.
+  auto* floor = Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+  floor->bounciness = 1.0f;
+  engine::Rigidbody* ball = Ball("ball", {0, 0.2f, 0}, 0.2f);
+  ball->gameObject().GetComponent<engine::Collider>()->bounciness = 1.0f;
+  ball->useGravity = false;
+  ball->SetVelocity({0, -30, 0});
+  world.Step();
+  const float y = ball->transform().position().y;
+  ASSERT_GT(y, 0.6f) << "the ball should have bounced up in the step";
+  EXPECT_EQ(FirstHit({-5, y, 0}, {1, 0, 0}), "ball");
+}
+
 TEST_F(PhysicsTest, EditedDesignerFieldsAreSeenByTheNextQuery) {
   engine::BoxCollider* box = Box("box", {0, 0, 5});
   engine::RaycastHit hit;

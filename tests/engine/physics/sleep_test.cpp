@@ -162,5 +162,32 @@ TEST_F(Resting, ASleepingCrateStillReportsItsContact) {
   EXPECT_GE(log->stays, 55) << "a resting pair keeps its stay calls while the crate sleeps";
 }
 
+// Keeps the contacts of the last stay call.
+class StayContacts : public engine::Behaviour<StayContacts>, public engine::PhysicsListener {
+ public:
+  void OnCollisionStay(const engine::Collision& c) override { last = c.contacts; }
+  std::vector<engine::ContactPoint> last;
+};
+
+TEST_F(Resting, ASleepingCrateReportsWhereItRestsNowNotWhereItOnceDid) {
+  auto* stay = crate->gameObject().AddComponent<StayContacts>();
+  world.Step();
+  ASSERT_FALSE(stay->last.empty());
+  for (const auto& c : stay->last) EXPECT_NEAR(c.point.x, 0.0f, 0.6f);
+  crate->AddForce({3, 0, 0}, engine::ForceMode::VelocityChange);
+  world.AdvanceSeconds(5.0f);  // slid, and asleep again
+  ASSERT_EQ(AwakeBodies(), 0);
+  const float x = crate->transform().position().x;
+  ASSERT_GT(x, 0.5f);
+  stay->last.clear();
+  world.Step();
+  ASSERT_FALSE(stay->last.empty());
+  for (const auto& c : stay->last) {
+    EXPECT_NEAR(c.point.x, x, 0.6f);
+    EXPECT_NEAR(c.point.y, 0.0f, 0.05f);
+    EXPECT_GT(c.normal.y, 0.99f);
+  }
+}
+
 }  // namespace
 }  // namespace physics_test
