@@ -64,17 +64,16 @@ void BM_FloatReference(benchmark::State& state) {
 }
 BENCHMARK(BM_FloatReference)->Arg(1000)->Arg(10000)->Arg(100000);
 
-// Float tweens on plain values, endless yoyo so none ever ends; the manager's pass alone.
-void BM_FloatTweens(benchmark::State& state) {
+// The manager's pass alone over one endless yoyo tween a value (so none ever ends), each made by
+// `make(value, duration)`.
+template <class Make>
+void RunFloatPass(benchmark::State& state, Make make) {
   engine::World world;
   engine::Time::SetCaptureDeltaTime(kFrame);
   const int n = static_cast<int>(state.range(0));
   std::vector<float> values(static_cast<size_t>(n), 0.0f);
-  for (int i = 0; i < n; ++i) {
-    float* v = &values[static_cast<size_t>(i)];
-    engine::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, Duration(i))
-        .SetLoops(-1, engine::LoopType::Yoyo);
-  }
+  for (int i = 0; i < n; ++i)
+    make(&values[static_cast<size_t>(i)], Duration(i)).SetLoops(-1, engine::LoopType::Yoyo);
   world.Step();  // every tween has started
   engine::TweenManager& manager = engine::TweenManager::Current();
   for (auto _ : state) {
@@ -83,51 +82,31 @@ void BM_FloatTweens(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(values.data());
   PerTween(state, n);
+}
+
+// Float tweens on plain values through a getter and a setter.
+void BM_FloatTweens(benchmark::State& state) {
+  RunFloatPass(state, [](float* v, float duration) {
+    return engine::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, duration);
+  });
 }
 BENCHMARK(BM_FloatTweens)->Arg(1000)->Arg(10000)->Arg(100000);
 
 // The same through setters given as std::function objects (what a setter too big to be kept by
 // the tween itself costs: a call through the function a tween).
 void BM_FloatFunctionTweens(benchmark::State& state) {
-  engine::World world;
-  engine::Time::SetCaptureDeltaTime(kFrame);
-  const int n = static_cast<int>(state.range(0));
-  std::vector<float> values(static_cast<size_t>(n), 0.0f);
-  for (int i = 0; i < n; ++i) {
-    float* v = &values[static_cast<size_t>(i)];
-    engine::Tweens::To([v] { return *v; }, engine::TweenSetter<float>([v](float x) { *v = x; }),
-                       1.0f, Duration(i))
-        .SetLoops(-1, engine::LoopType::Yoyo);
-  }
-  world.Step();
-  engine::TweenManager& manager = engine::TweenManager::Current();
-  for (auto _ : state) {
-    manager.Update(kFrame, kFrame);
-    benchmark::ClobberMemory();
-  }
-  benchmark::DoNotOptimize(values.data());
-  PerTween(state, n);
+  RunFloatPass(state, [](float* v, float duration) {
+    return engine::Tweens::To([v] { return *v; },
+                              engine::TweenSetter<float>([v](float x) { *v = x; }), 1.0f, duration);
+  });
 }
 BENCHMARK(BM_FloatFunctionTweens)->Arg(1000)->Arg(10000)->Arg(100000);
 
 // The same values tweened in place (no getter or setter): what the engine itself adds to the
 // reference's work.
 void BM_FloatPointerTweens(benchmark::State& state) {
-  engine::World world;
-  engine::Time::SetCaptureDeltaTime(kFrame);
-  const int n = static_cast<int>(state.range(0));
-  std::vector<float> values(static_cast<size_t>(n), 0.0f);
-  for (int i = 0; i < n; ++i)
-    engine::Tweens::To(&values[static_cast<size_t>(i)], 1.0f, Duration(i))
-        .SetLoops(-1, engine::LoopType::Yoyo);
-  world.Step();  // every tween has started
-  engine::TweenManager& manager = engine::TweenManager::Current();
-  for (auto _ : state) {
-    manager.Update(kFrame, kFrame);
-    benchmark::ClobberMemory();
-  }
-  benchmark::DoNotOptimize(values.data());
-  PerTween(state, n);
+  RunFloatPass(state,
+               [](float* v, float duration) { return engine::Tweens::To(v, 1.0f, duration); });
 }
 BENCHMARK(BM_FloatPointerTweens)->Arg(1000)->Arg(10000)->Arg(100000);
 
