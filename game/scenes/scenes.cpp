@@ -41,23 +41,17 @@ engine::GameObject* AddMainCamera() {
 void RegisterScenes(engine::World& world, GameAssets& assets) {
   world.AddScene(kBootScene, [&assets](engine::Scene& s) { BuildBoot(s, assets); });
   // Every scene after the boot one may make bodies from the template.
-  world.AddScene(kMapScene, [&assets](engine::Scene& s) {
-    (void)assets.BodyTemplate();
-    BuildProgression(s, assets);
-  });
-  world.AddScene(kLaboratoryScene, [&assets](engine::Scene& s) {
-    (void)assets.BodyTemplate();
-    BuildMain(s, assets);
-  });
-  world.AddScene(kFightScene, [&assets](engine::Scene& s) {
-    (void)assets.BodyTemplate();
-    BuildFight(s, assets);
-  });
+  const auto withTemplate = [&assets](void (*build)(engine::Scene&, GameAssets&)) {
+    return [&assets, build](engine::Scene& s) {
+      (void)assets.BodyTemplate();
+      build(s, assets);
+    };
+  };
+  world.AddScene(kMapScene, withTemplate(BuildProgression));
+  world.AddScene(kLaboratoryScene, withTemplate(BuildMain));
+  world.AddScene(kFightScene, withTemplate(BuildFight));
   // Developers only: opened from the debug panel.
-  world.AddScene(kWorkshopScene, [&assets](engine::Scene& s) {
-    (void)assets.BodyTemplate();
-    BuildWorkshop(s, assets);
-  });
+  world.AddScene(kWorkshopScene, withTemplate(BuildWorkshop));
 }
 
 }  // namespace game::scenes

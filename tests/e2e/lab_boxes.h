@@ -5,29 +5,14 @@
 #include <glm/glm.hpp>
 
 #include "e2e/lab_player.h"
+#include "e2e/screen_box.h"
 #include "engine/core/game_object.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/rect_transform.h"
 
 namespace lab_e2e {
 
-// A screen rectangle in pixels, origin bottom-left; empty until something is added.
-struct Box {
-  glm::vec2 min{1e9f};
-  glm::vec2 max{-1e9f};
-  void Add(glm::vec2 p) {
-    min = glm::min(min, p);
-    max = glm::max(max, p);
-  }
-  [[nodiscard]] bool empty() const { return max.x <= min.x || max.y <= min.y; }
-  [[nodiscard]] bool Overlaps(const Box& o) const {
-    return !empty() && !o.empty() && min.x < o.max.x && o.min.x < max.x && min.y < o.max.y &&
-           o.min.y < max.y;
-  }
-  [[nodiscard]] bool Inside(glm::vec2 size) const {
-    return min.x >= 0.0f && min.y >= 0.0f && max.x <= size.x && max.y <= size.y;
-  }
-};
+using Box = e2e::ScreenBox;
 
 // Where an interface element covers the screen (on an overlay canvas world positions are
 // pixels).

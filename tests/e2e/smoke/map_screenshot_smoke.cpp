@@ -97,16 +97,7 @@ void RunMap(glm::ivec2 size, const std::string& out, bool drag) {
   world.LoadSceneNow(0);
 
   engine::backend::Frontend frontend(world);
-  engine::backend::WindowOptions options;
-  options.logicalSize = size;
-  options.hidden = true;
-  options.sound = false;
-  options.vsync = false;
-  options.maxFramesPerSecond = 0.0;
-  if (!frontend.Open(options)) {
-    Check(false, "no window (is there a display?)");
-    return;
-  }
+  if (!smoke::OpenTestWindow(frontend, size)) return;
   int frames = 0;
   while (world.activeScene().name() != game::scenes::kMapScene && frames < 600) {
     (void)Draw(frontend, kDelta);

@@ -11,6 +11,7 @@
 
 #include <glm/glm.hpp>
 
+#include "../screen_box.h"
 #include "engine/backend/sdl/frontend.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -34,24 +35,7 @@ inline void Check(bool ok, const std::string& what) {
 }
 
 // A screen rectangle in pixels, origin bottom-left.
-struct Rect {
-  glm::vec2 min{1e9f};
-  glm::vec2 max{-1e9f};
-  void Add(glm::vec2 p) {
-    min = glm::min(min, p);
-    max = glm::max(max, p);
-  }
-  [[nodiscard]] bool empty() const { return max.x <= min.x || max.y <= min.y; }
-  [[nodiscard]] bool Overlaps(const Rect& o) const {
-    return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
-  }
-  [[nodiscard]] Rect ClippedTo(glm::vec2 size) const {
-    Rect r;
-    r.min = glm::clamp(min, glm::vec2(0), size);
-    r.max = glm::clamp(max, glm::vec2(0), size);
-    return r;
-  }
-};
+using Rect = e2e::ScreenBox;
 
 // Where an object and everything under it lands on the screen: its interface elements (on an
 // overlay canvas world positions are pixels) and the bounds of its drawn meshes through the
